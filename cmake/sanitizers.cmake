@@ -1,0 +1,10 @@
+if(ZX_SANITIZE)
+  add_compile_options(-fsanitize=${ZX_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=${ZX_SANITIZE})
+endif()
+
+if(ZX_FUZZ)
+  # Instrument the libraries for coverage; the fuzz executables add -fsanitize=fuzzer themselves.
+  add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
