@@ -39,7 +39,7 @@ union LARGE_INTEGER {
 struct RECT {
     LONG left;
     LONG top;
-    LONG right; // exclusive
+    LONG right;  // exclusive
     LONG bottom; // exclusive
 };
 
@@ -79,8 +79,31 @@ inline constexpr HRESULT E_NOINTERFACE = HRESULT(0x80004002u);
 inline constexpr HRESULT E_POINTER = HRESULT(0x80004003u);
 inline constexpr HRESULT E_NOTIMPL = HRESULT(0x80004001u);
 
-constexpr bool SUCCEEDED(HRESULT hr) { return hr >= 0; }
-constexpr bool FAILED(HRESULT hr) { return hr < 0; }
+constexpr bool SUCCEEDED(HRESULT hr) {
+    return hr >= 0;
+}
+constexpr bool FAILED(HRESULT hr) {
+    return hr < 0;
+}
 
-constexpr WORD LOWORD(uintptr_t v) { return WORD(v & 0xFFFF); }
-constexpr WORD HIWORD(uintptr_t v) { return WORD((v >> 16) & 0xFFFF); }
+constexpr WORD LOWORD(uintptr_t v) {
+    return WORD(v & 0xFFFF);
+}
+constexpr WORD HIWORD(uintptr_t v) {
+    return WORD((v >> 16) & 0xFFFF);
+}
+
+// Window-system types of platform/win32.
+using SHORT = int16_t;
+using USHORT = uint16_t;
+using ATOM = uint16_t;
+using UINT_PTR = uintptr_t;
+using LONG_PTR = intptr_t;
+struct HBRUSH__;
+struct HMENU__;
+struct HGDIOBJ__;
+struct HIMC__;
+using HBRUSH = HBRUSH__*;
+using HMENU = HMENU__*;
+using HGDIOBJ = HGDIOBJ__*;
+using HIMC = HIMC__*;

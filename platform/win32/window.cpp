@@ -1,0 +1,296 @@
+// Window classes and top-level windows, each one an SDL window whose client area is the window.
+#include <SDL.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "platform/win32/utf.h"
+#include "platform/win32/window_internal.h"
+
+namespace {
+
+struct WindowClass {
+    WNDCLASSEXW description;
+    std::u16string name;
+    ATOM atom;
+};
+
+struct Window {
+    WNDPROC proc;
+    DWORD style;
+    int clientWidth;
+    int clientHeight;
+    SDL_Window* sdl;
+    bool visible;
+    bool minimized;
+    bool destroying;
+    HIMC context;
+};
+
+constexpr int kDefaultClientWidth = 640;
+constexpr int kDefaultClientHeight = 480;
+constexpr int kMaximumClientSize = 16384;
+
+std::map<std::u16string, WindowClass>& Classes() {
+    static std::map<std::u16string, WindowClass> classes;
+    return classes;
+}
+
+std::map<HWND, Window>& Windows() {
+    static std::map<HWND, Window> windows;
+    return windows;
+}
+
+Window* Find(HWND window) {
+    auto found = Windows().find(window);
+    return found == Windows().end() || found->second.destroying ? nullptr : &found->second;
+}
+
+char g_defaultContext; // every window starts with the one input-method context
+uintptr_t g_nextHandle = 0x10;
+ATOM g_nextAtom = 0xC000;
+
+bool StartVideo() {
+    // The mouse reaches the game only inside the client area: no capture while a button is held.
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+LPARAM ClientSizeParam(const Window& w) {
+    return w.minimized ? 0 : MAKELPARAM(w.clientWidth, w.clientHeight);
+}
+
+} // namespace
+
+namespace win32 {
+
+WNDPROC WindowProcedure(HWND window) {
+    const Window* w = Find(window);
+    return w ? w->proc : nullptr;
+}
+
+SDL_Window* SdlWindowOf(HWND window) {
+    const Window* w = Find(window);
+    return w ? w->sdl : nullptr;
+}
+
+HWND WindowFromSdlId(uint32_t sdlWindowId) {
+    for (auto& [handle, w] : Windows())
+        if (!w.destroying && SDL_GetWindowID(w.sdl) == sdlWindowId)
+            return handle;
+    return nullptr;
+}
+
+void UpdateIconic(HWND window, bool minimized) {
+    Window* w = Find(window);
+    if (!w || w->minimized == minimized)
+        return;
+    w->minimized = minimized;
+    SendMessageW(window, WM_SIZE, minimized ? SIZE_MINIMIZED : SIZE_RESTORED, ClientSizeParam(*w));
+}
+
+} // namespace win32
+
+ATOM RegisterClassExW(const WNDCLASSEXW* windowClass) {
+    if (!windowClass || windowClass->cbSize != sizeof(WNDCLASSEXW) || !windowClass->lpfnWndProc ||
+        !windowClass->lpszClassName || IS_INTRESOURCE(windowClass->lpszClassName)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    std::u16string name = windowClass->lpszClassName;
+    if (Classes().count(name)) {
+        SetLastError(ERROR_CLASS_ALREADY_EXISTS);
+        return 0;
+    }
+    WindowClass& entry = Classes()[name];
+    entry.description = *windowClass;
+    entry.name = std::move(name);
+    entry.description.lpszClassName = entry.name.c_str();
+    entry.description.lpszMenuName = nullptr;
+    entry.atom = g_nextAtom++;
+    return entry.atom;
+}
+
+HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD style, int x, int y, int width,
+                     int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
+    if (!className || IS_INTRESOURCE(className) || !Classes().count(className)) {
+        SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
+        return nullptr;
+    }
+    if (!StartVideo()) {
+        SetLastError(ERROR_DISPLAY_UNAVAILABLE);
+        return nullptr;
+    }
+    const WindowClass& windowClass = Classes()[className];
+    if (width == CW_USEDEFAULT)
+        width = kDefaultClientWidth, height = kDefaultClientHeight;
+    width = std::clamp(width, 1, kMaximumClientSize);
+    height = std::clamp(height, 1, kMaximumClientSize);
+    const int sdlX = x == CW_USEDEFAULT ? int(SDL_WINDOWPOS_UNDEFINED) : x;
+    const int sdlY = x == CW_USEDEFAULT ? int(SDL_WINDOWPOS_UNDEFINED) : y;
+    SDL_Window* sdl =
+        SDL_CreateWindow(win32::ToUtf8(title).c_str(), sdlX, sdlY, width, height, SDL_WINDOW_HIDDEN);
+    if (!sdl) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SetLastError(ERROR_DISPLAY_UNAVAILABLE);
+        return nullptr;
+    }
+    const HWND handle = reinterpret_cast<HWND>(g_nextHandle);
+    g_nextHandle += 0x10;
+    Windows()[handle] = Window{windowClass.description.lpfnWndProc,
+                               style & ~(WS_VISIBLE | WS_MINIMIZE),
+                               width,
+                               height,
+                               sdl,
+                               false,
+                               false,
+                               false,
+                               reinterpret_cast<HIMC>(&g_defaultContext)};
+
+    CREATESTRUCTW create{param, instance, menu,        parent, height,    width,
+                         y,     x,        LONG(style), title,  className, exStyle};
+    if (SendMessageW(handle, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
+        win32::DropWindowMessages(handle);
+        Windows().erase(handle);
+        SDL_DestroyWindow(sdl);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    if (style & WS_VISIBLE)
+        ShowWindow(handle, SW_SHOW);
+    SetLastError(ERROR_SUCCESS);
+    return handle;
+}
+
+BOOL DestroyWindow(HWND window) {
+    Window* w = Find(window);
+    if (!w) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    SendMessageW(window, WM_DESTROY, 0, 0);
+    w = &Windows()[window];
+    w->destroying = true; // a nested DestroyWindow from WM_DESTROY finds nothing
+    win32::DropWindowMessages(window);
+    SDL_DestroyWindow(w->sdl);
+    Windows().erase(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return TRUE;
+}
+
+BOOL IsWindow(HWND window) {
+    return Find(window) ? TRUE : FALSE;
+}
+
+BOOL ShowWindow(HWND window, int command) {
+    Window* w = Find(window);
+    if (!w)
+        return FALSE;
+    const BOOL wasVisible = w->visible ? TRUE : FALSE;
+    switch (command) {
+    case SW_HIDE:
+        SDL_HideWindow(w->sdl);
+        w->visible = false;
+        break;
+    case SW_MINIMIZE:
+    case SW_SHOWMINIMIZED:
+        SDL_ShowWindow(w->sdl);
+        SDL_MinimizeWindow(w->sdl);
+        w->visible = true;
+        win32::UpdateIconic(window, true);
+        break;
+    case SW_RESTORE:
+        SDL_ShowWindow(w->sdl);
+        SDL_RestoreWindow(w->sdl);
+        w->visible = true;
+        win32::UpdateIconic(window, false);
+        break;
+    default:
+        SDL_ShowWindow(w->sdl);
+        w->visible = true;
+        break;
+    }
+    return wasVisible;
+}
+
+BOOL IsIconic(HWND window) {
+    const Window* w = Find(window);
+    return w && w->minimized ? TRUE : FALSE;
+}
+
+BOOL SetForegroundWindow(HWND window) {
+    Window* w = Find(window);
+    if (!w)
+        return FALSE;
+    SDL_RaiseWindow(w->sdl);
+    return TRUE;
+}
+
+BOOL GetClientRect(HWND window, RECT* rect) {
+    const Window* w = Find(window);
+    if (!w || !rect) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    *rect = RECT{0, 0, w->clientWidth, w->clientHeight};
+    return TRUE;
+}
+
+LONG GetWindowLongW(HWND window, int index) {
+    const Window* w = Find(window);
+    if (!w || index != GWL_STYLE) {
+        SetLastError(w ? ERROR_INVALID_PARAMETER : ERROR_INVALID_WINDOW_HANDLE);
+        return 0;
+    }
+    return LONG(w->style | (w->visible ? WS_VISIBLE : 0) | (w->minimized ? WS_MINIMIZE : 0));
+}
+
+BOOL AdjustWindowRect(RECT* rect, DWORD, BOOL) {
+    return rect ? TRUE : FALSE;
+}
+
+BOOL SetRect(RECT* rect, int left, int top, int right, int bottom) {
+    if (!rect)
+        return FALSE;
+    *rect = RECT{left, top, right, bottom};
+    return TRUE;
+}
+
+LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const WNDPROC proc = win32::WindowProcedure(window);
+    return proc ? proc(window, message, wParam, lParam) : 0;
+}
+
+LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CLOSE:
+        DestroyWindow(window);
+        return 0;
+    case WM_SYSCOMMAND:
+        switch (wParam & 0xFFF0) {
+        case SC_CLOSE:
+            SendMessageW(window, WM_CLOSE, 0, 0);
+            break;
+        case SC_MINIMIZE:
+            ShowWindow(window, SW_MINIMIZE);
+            break;
+        case SC_RESTORE:
+            ShowWindow(window, SW_RESTORE);
+            break;
+        }
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+HIMC ImmAssociateContext(HWND window, HIMC context) {
+    Window* w = Find(window);
+    if (!w)
+        return nullptr;
+    const HIMC previous = w->context;
+    w->context = context;
+    return previous;
+}
