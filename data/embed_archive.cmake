@@ -1,0 +1,26 @@
+# zx_embed_archive(<target> <id> <manifest>): packs the files <manifest> lists, in its order, with zx_pack,
+# and links the archive into the OBJECT library <target>, registered before main as resource "BIN" <id>.
+# Listed paths are looked up in the build tree first (generated files), then in the source tree.
+
+function(zx_embed_archive target id manifest)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/archives)
+  set(archive ${dir}/${id}.bin)
+  # The depfile lists every packed file, so a changed picture or text packs the archive again.
+  add_custom_command(
+    OUTPUT ${archive}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND zx_pack ${manifest} ${archive} ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR} --depfile ${archive}.d
+    DEPENDS zx_pack ${manifest}
+    DEPFILE ${archive}.d
+    COMMENT "Packing resource archive ${id}"
+    VERBATIM)
+
+  set(ZX_ARCHIVE_ID ${id})
+  set(ZX_ARCHIVE_FILE ${archive})
+  configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/archive.S.in ${dir}/${id}.S @ONLY)
+  configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/archive_registration.cpp.in ${dir}/${id}_registration.cpp @ONLY)
+  # The assembler's dependency list does not name .incbin files.
+  set_source_files_properties(${dir}/${id}.S PROPERTIES OBJECT_DEPENDS ${archive})
+  target_sources(${target} PRIVATE ${dir}/${id}.S ${dir}/${id}_registration.cpp)
+  target_link_libraries(${target} PUBLIC platform_win32)
+endfunction()
