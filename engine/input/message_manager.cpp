@@ -11,11 +11,11 @@ namespace {
 // The cursor as one message parameter: x in the low 16 bits, y in the high 16 bits. Masked, so
 // a position outside the client area cannot spill into the other half.
 u32 PackCursor(const CMouse& mouse) {
-    const SMouseRecord& now = mouse.GetCurrent();
+    const SMouseState& now = mouse.GetCurrent();
     return ((static_cast<u32>(now.y) & 0xFFFFu) << 16) | (static_cast<u32>(now.x) & 0xFFFFu);
 }
 
-const CMouse* GetMouse() {
+CMouse* GetMouse() {
     CInputSystem* input = CInputSystem::GetInstance();
     return input ? input->GetMouse() : nullptr;
 }
@@ -83,7 +83,7 @@ void CMessageManager::MoveFocus(CDialog* d) {
 
 void CMessageManager::Update() {
     TranslateWindowMessages();
-    const CMouse* mouse = GetMouse();
+    CMouse* mouse = GetMouse();
     if (!mouse)
         return;
     const u32 cursor = PackCursor(*mouse);
@@ -121,7 +121,7 @@ void CMessageManager::SetSlot(u32 kind, u32 target, u32 p1, u32 p2) {
 }
 
 void CMessageManager::UpdateDrag(const CMouse& mouse, u32 cursor) {
-    const SMouseRecord& now = mouse.GetCurrent();
+    const SMouseState& now = mouse.GetCurrent();
     const u32 holdTarget = m_previous[MESSAGE_LBUTTON_HOLD].target;
     if (!now.left || holdTarget == 0)
         return;
@@ -148,17 +148,17 @@ bool CMessageManager::HitTest(CDialog* d) const {
     const u32 flags = d->GetFlags();
     if (!(flags & DIALOG_FLAG_VISIBLE) || (flags & DIALOG_FLAG_MOUSE_TRANSPARENT))
         return false;
-    const SMouseRecord& now = GetMouse()->GetCurrent();
+    const SMouseState& now = GetMouse()->GetCurrent();
     const RECT* r = d->GetRect();
     return r->left <= now.x && now.x <= r->right && r->top <= now.y && now.y <= r->bottom;
 }
 
-void CMessageManager::HitTestDialog(CDialog* d, const CMouse& mouse, u32 cursor) {
+void CMessageManager::HitTestDialog(CDialog* d, CMouse& mouse, u32 cursor) {
     if (!AcceptsInput(d))
         return;
     if (HitTest(d)) {
-        const SMouseRecord& now = mouse.GetCurrent();
-        const SMouseRecord& before = mouse.GetPrevious();
+        const SMouseState& now = mouse.GetCurrent();
+        const SMouseState& before = mouse.GetPrevious();
         const u32 id = d->GetId();
         SetSlot(MESSAGE_MOUSE_OVER, id, 0, cursor);
         if (!(d->GetFlags() & DIALOG_FLAG_MOUSE_INSIDE))
@@ -169,7 +169,7 @@ void CMessageManager::HitTestDialog(CDialog* d, const CMouse& mouse, u32 cursor)
             if (!before.left)
                 SetSlot(MESSAGE_LBUTTON_DOWN, id, 0, cursor);
         }
-        if (const_cast<CMouse&>(mouse).IsDoubleClick())
+        if (mouse.IsDoubleClick())
             SetSlot(MESSAGE_DOUBLE_CLICK, id, 0, cursor);
         if (!now.left && before.left) {
             SetSlot(MESSAGE_LBUTTON_UP, id, 0, cursor);
@@ -197,7 +197,7 @@ void CMessageManager::HitTestDialog(CDialog* d, const CMouse& mouse, u32 cursor)
 void CMessageManager::FinishHitTest(const CMouse& mouse, u32 cursor) {
     if (m_current[MESSAGE_MOUSE_OVER].target != 0)
         return;
-    const SMouseRecord& now = mouse.GetCurrent();
+    const SMouseState& now = mouse.GetCurrent();
     if (now.left)
         m_previous[MESSAGE_LBUTTON_HOLD].Clear(); // drags pause off every dialog
     if (!now.left && mouse.GetPrevious().left)

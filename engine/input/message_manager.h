@@ -57,7 +57,7 @@ private:
     void TranslateWindowMessages();
     void UpdateDrag(const CMouse& mouse, u32 cursor);
     void EndDrag(u32 cursor);
-    void HitTestDialog(CDialog* d, const CMouse& mouse, u32 cursor);
+    void HitTestDialog(CDialog* d, CMouse& mouse, u32 cursor);
     void FinishHitTest(const CMouse& mouse, u32 cursor);
     bool HitTest(CDialog* d) const;
     void MoveFocus(CDialog* d);
