@@ -1,0 +1,165 @@
+#include "platform/d3d9/device.h"
+
+#include <new>
+
+#include "platform/d3d9/raster/rasterizer.h"
+#include "platform/d3d9/surface.h"
+#include "platform/d3d9/texture.h"
+#include "platform/d3d9/vertex_buffer.h"
+
+namespace d3d9 {
+
+namespace {
+
+bool IsBackBufferFormat(D3DFORMAT format) {
+    return format == D3DFMT_A8R8G8B8 || format == D3DFMT_X8R8G8B8 || format == D3DFMT_UNKNOWN;
+}
+
+} // namespace
+
+Device* Device::Create(D3DPRESENT_PARAMETERS* params, HRESULT* result) {
+    Device* device = new (std::nothrow) Device();
+    if (!device) {
+        *result = D3DERR_OUTOFVIDEOMEMORY;
+        return nullptr;
+    }
+    *result = device->ApplyPresentParameters(params);
+    if (FAILED(*result)) {
+        device->Release();
+        return nullptr;
+    }
+    return device;
+}
+
+Device::~Device() {
+    ReleaseBindings();
+}
+
+HRESULT Device::ApplyPresentParameters(D3DPRESENT_PARAMETERS* params) {
+    if (!params || !IsBackBufferFormat(params->BackBufferFormat))
+        return D3DERR_INVALIDCALL;
+    const UINT width = params->BackBufferWidth ? params->BackBufferWidth : kDefaultWidth;
+    const UINT height = params->BackBufferHeight ? params->BackBufferHeight : kDefaultHeight;
+    if (width > kMaxBackBufferSize || height > kMaxBackBufferSize)
+        return D3DERR_INVALIDCALL;
+    const bool depth = params->EnableAutoDepthStencil != FALSE;
+    try {
+        colour_.assign(size_t(width) * height, 0);
+        depth_.assign(depth ? size_t(width) * height : 0, 1.0f);
+    } catch (const std::bad_alloc&) {
+        return D3DERR_OUTOFVIDEOMEMORY;
+    }
+    params->BackBufferWidth = width;
+    params->BackBufferHeight = height;
+    if (params->BackBufferFormat == D3DFMT_UNKNOWN)
+        params->BackBufferFormat = D3DFMT_A8R8G8B8;
+    width_ = width;
+    height_ = height;
+    format_ = params->BackBufferFormat;
+    hasDepth_ = depth;
+    ReleaseBindings();
+    state_ = DefaultState(width, height, depth);
+    inScene_ = false;
+    return D3D_OK;
+}
+
+void Device::ReleaseBindings() {
+    if (texture_)
+        texture_->Release();
+    if (stream_)
+        stream_->Release();
+    texture_ = nullptr;
+    stream_ = nullptr;
+}
+
+raster::Target Device::BackBuffer() {
+    return {colour_.data(), hasDepth_ ? depth_.data() : nullptr, int(width_), int(height_), int(width_)};
+}
+
+HRESULT Device::TestCooperativeLevel() {
+    return D3D_OK;
+}
+
+HRESULT Device::GetDeviceCaps(D3DCAPS9* caps) {
+    if (!caps)
+        return D3DERR_INVALIDCALL;
+    *caps = {D3DDEVTYPE_HAL, D3DADAPTER_DEFAULT, Texture::kMaxSize, Texture::kMaxSize};
+    return D3D_OK;
+}
+
+HRESULT Device::Reset(D3DPRESENT_PARAMETERS* params) {
+    if (inScene_)
+        return D3DERR_INVALIDCALL;
+    return ApplyPresentParameters(params);
+}
+
+HRESULT Device::Present(const RECT*, const RECT*, HWND, const void*) {
+    return inScene_ ? D3DERR_INVALIDCALL : D3D_OK;
+}
+
+HRESULT Device::GetBackBuffer(UINT swapChain, UINT index, D3DBACKBUFFER_TYPE type,
+                              IDirect3DSurface9** surface) {
+    if (!surface)
+        return D3DERR_INVALIDCALL;
+    *surface = nullptr;
+    if (swapChain != 0 || index != 0 || type != D3DBACKBUFFER_TYPE_MONO)
+        return D3DERR_INVALIDCALL;
+    *surface = new (std::nothrow) BackBufferSurface(this);
+    return *surface ? D3D_OK : D3DERR_OUTOFVIDEOMEMORY;
+}
+
+HRESULT Device::CreateTexture(UINT width, UINT height, UINT levels, DWORD usage, D3DFORMAT format,
+                              D3DPOOL pool, IDirect3DTexture9** texture, HANDLE* shared) {
+    if (!texture)
+        return D3DERR_INVALIDCALL;
+    *texture = nullptr;
+    if (levels > 1 || format != D3DFMT_A8R8G8B8 || shared)
+        return D3DERR_INVALIDCALL;
+    HRESULT result = D3D_OK;
+    *texture = Texture::Create(width, height, usage, pool, &result);
+    return result;
+}
+
+HRESULT Device::CreateVertexBuffer(UINT length, DWORD usage, DWORD fvf, D3DPOOL pool,
+                                   IDirect3DVertexBuffer9** buffer, HANDLE* shared) {
+    if (!buffer)
+        return D3DERR_INVALIDCALL;
+    *buffer = nullptr;
+    if (shared)
+        return D3DERR_INVALIDCALL;
+    HRESULT result = D3D_OK;
+    *buffer = VertexBuffer::Create(length, &result);
+    return result;
+}
+
+HRESULT Device::BeginScene() {
+    if (inScene_)
+        return D3DERR_INVALIDCALL;
+    inScene_ = true;
+    return D3D_OK;
+}
+
+HRESULT Device::EndScene() {
+    if (!inScene_)
+        return D3DERR_INVALIDCALL;
+    inScene_ = false;
+    return D3D_OK;
+}
+
+HRESULT Device::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR color, float z, DWORD) {
+    if ((count > 0 && !rects) || (flags & D3DCLEAR_STENCIL) ||
+        ((flags & D3DCLEAR_ZBUFFER) && (!hasDepth_ || !(z >= 0.0f && z <= 1.0f))))
+        return D3DERR_INVALIDCALL;
+    const D3DVIEWPORT9& vp = state_.viewport;
+    const raster::Rect viewport{LONG(vp.X), LONG(vp.Y), LONG(vp.X + vp.Width), LONG(vp.Y + vp.Height)};
+    const bool target = flags & D3DCLEAR_TARGET, zbuffer = flags & D3DCLEAR_ZBUFFER;
+    if (count == 0)
+        raster::Clear(BackBuffer(), viewport, target, color, zbuffer, z);
+    for (DWORD i = 0; i < count; ++i) {
+        const raster::Rect area{rects[i].x1, rects[i].y1, rects[i].x2, rects[i].y2};
+        raster::Clear(BackBuffer(), raster::Intersect(area, viewport), target, color, zbuffer, z);
+    }
+    return D3D_OK;
+}
+
+} // namespace d3d9

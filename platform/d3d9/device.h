@@ -1,0 +1,87 @@
+// The software device: a back buffer and depth buffer in memory, the sticky states of device_state.h,
+// and draws forwarded to the rasteriser core. Split by aspect: device.cpp (creation, resources, frame),
+// device_states.cpp (states, transforms, viewport, material, scissor), device_draw.cpp (bound objects and
+// DrawPrimitive).
+#pragma once
+
+#include <vector>
+
+#include "platform/d3d9/d3d9.h"
+#include "platform/d3d9/device_state.h"
+#include "platform/d3d9/raster/state.h"
+#include "platform/d3d9/raster/target.h"
+
+namespace d3d9 {
+
+class Texture;
+class VertexBuffer;
+
+class Device final : public ComObject<IDirect3DDevice9> {
+public:
+    static constexpr UINT kDefaultWidth = 640;
+    static constexpr UINT kDefaultHeight = 480;
+    static constexpr UINT kMaxBackBufferSize = 8192;
+
+    // Null on failure, with *result saying why. Zero sizes in params become 640 x 480 and are written back.
+    static Device* Create(D3DPRESENT_PARAMETERS* params, HRESULT* result);
+
+    HRESULT TestCooperativeLevel() override;
+    HRESULT GetDeviceCaps(D3DCAPS9* caps) override;
+    HRESULT Reset(D3DPRESENT_PARAMETERS* params) override;
+    HRESULT Present(const RECT* source, const RECT* dest, HWND window, const void* dirtyRegion) override;
+    HRESULT GetBackBuffer(UINT swapChain, UINT index, D3DBACKBUFFER_TYPE type,
+                          IDirect3DSurface9** surface) override;
+    HRESULT CreateTexture(UINT width, UINT height, UINT levels, DWORD usage, D3DFORMAT format, D3DPOOL pool,
+                          IDirect3DTexture9** texture, HANDLE* shared) override;
+    HRESULT CreateVertexBuffer(UINT length, DWORD usage, DWORD fvf, D3DPOOL pool,
+                               IDirect3DVertexBuffer9** buffer, HANDLE* shared) override;
+    HRESULT BeginScene() override;
+    HRESULT EndScene() override;
+    HRESULT Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR color, float z,
+                  DWORD stencil) override;
+
+    HRESULT SetTransform(D3DTRANSFORMSTATETYPE state, const D3DMATRIX* matrix) override;
+    HRESULT GetTransform(D3DTRANSFORMSTATETYPE state, D3DMATRIX* matrix) override;
+    HRESULT SetViewport(const D3DVIEWPORT9* viewport) override;
+    HRESULT GetViewport(D3DVIEWPORT9* viewport) override;
+    HRESULT SetMaterial(const D3DMATERIAL9* material) override;
+    HRESULT GetMaterial(D3DMATERIAL9* material) override;
+    HRESULT SetRenderState(D3DRENDERSTATETYPE state, DWORD value) override;
+    HRESULT GetRenderState(D3DRENDERSTATETYPE state, DWORD* value) override;
+    HRESULT SetTexture(DWORD stage, IDirect3DBaseTexture9* texture) override;
+    HRESULT GetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD* value) override;
+    HRESULT SetTextureStageState(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value) override;
+    HRESULT GetSamplerState(DWORD sampler, D3DSAMPLERSTATETYPE type, DWORD* value) override;
+    HRESULT SetSamplerState(DWORD sampler, D3DSAMPLERSTATETYPE type, DWORD value) override;
+    HRESULT SetScissorRect(const RECT* rect) override;
+    HRESULT GetScissorRect(RECT* rect) override;
+    HRESULT DrawPrimitive(D3DPRIMITIVETYPE type, UINT startVertex, UINT primitiveCount) override;
+    HRESULT SetFVF(DWORD fvf) override;
+    HRESULT GetFVF(DWORD* fvf) override;
+    HRESULT SetStreamSource(UINT stream, IDirect3DVertexBuffer9* buffer, UINT offset, UINT stride) override;
+
+    // The live back buffer (and depth buffer), for the back-buffer surface.
+    raster::Target BackBuffer();
+    D3DFORMAT BackBufferFormat() const { return format_; }
+
+private:
+    Device() = default;
+    ~Device() override;
+
+    HRESULT ApplyPresentParameters(D3DPRESENT_PARAMETERS* params);
+    void ReleaseBindings();
+    raster::State RasterState() const;
+
+    DeviceState state_;
+    Texture* texture_ = nullptr;
+    VertexBuffer* stream_ = nullptr;
+    UINT width_ = 0;
+    UINT height_ = 0;
+    D3DFORMAT format_ = D3DFMT_A8R8G8B8;
+    bool hasDepth_ = false;
+    bool inScene_ = false;
+    std::vector<uint32_t> colour_;
+    std::vector<float> depth_;
+};
+
+} // namespace d3d9

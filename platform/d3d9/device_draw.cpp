@@ -1,0 +1,191 @@
+// Bound objects and DrawPrimitive: the device's states become the core's once per draw.
+#include "platform/d3d9/device.h"
+#include "platform/d3d9/fvf.h"
+#include "platform/d3d9/raster/rasterizer.h"
+#include "platform/d3d9/texture.h"
+#include "platform/d3d9/vertex_buffer.h"
+
+namespace d3d9 {
+
+namespace {
+
+raster::Matrix ToRaster(const D3DMATRIX& m) {
+    raster::Matrix out;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            out.m[r][c] = m.m[r][c];
+    return out;
+}
+
+raster::ColourF ToRaster(const D3DCOLORVALUE& c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+raster::Compare ToCompare(DWORD v) {
+    return raster::Compare(v - D3DCMP_NEVER);
+}
+
+raster::BlendFactor ToBlend(DWORD v) {
+    switch (v) {
+    case D3DBLEND_ZERO:
+        return raster::BlendFactor::Zero;
+    case D3DBLEND_SRCALPHA:
+        return raster::BlendFactor::SrcAlpha;
+    case D3DBLEND_INVSRCALPHA:
+        return raster::BlendFactor::InvSrcAlpha;
+    default:
+        return raster::BlendFactor::One;
+    }
+}
+
+raster::Filter ToFilter(DWORD v) {
+    return v == D3DTEXF_LINEAR ? raster::Filter::Linear : raster::Filter::Point;
+}
+
+raster::Address ToAddress(DWORD v) {
+    return v == D3DTADDRESS_CLAMP ? raster::Address::Clamp : raster::Address::Wrap;
+}
+
+raster::StageOp ToOp(DWORD v) {
+    return raster::StageOp(v - D3DTOP_DISABLE);
+}
+
+raster::StageArg ToArg(DWORD v) {
+    return v == D3DTA_TEXTURE ? raster::StageArg::Texture : raster::StageArg::Diffuse;
+}
+
+raster::Cull ToCull(DWORD v) {
+    switch (v) {
+    case D3DCULL_CW:
+        return raster::Cull::Clockwise;
+    case D3DCULL_CCW:
+        return raster::Cull::CounterClockwise;
+    default:
+        return raster::Cull::None;
+    }
+}
+
+} // namespace
+
+raster::State Device::RasterState() const {
+    const DeviceState& s = state_;
+    raster::State out;
+    out.world = ToRaster(s.world);
+    out.view = ToRaster(s.view);
+    out.projection = ToRaster(s.projection);
+    out.viewport = {int(s.viewport.X),      int(s.viewport.Y), int(s.viewport.Width),
+                    int(s.viewport.Height), s.viewport.MinZ,   s.viewport.MaxZ};
+    out.lighting.enabled = s.render.lighting != FALSE;
+    out.lighting.alphaFromVertex = s.render.diffuseMaterialSource == D3DMCS_COLOR1;
+    out.lighting.emissive = ToRaster(s.material.Emissive);
+    out.lighting.diffuse = ToRaster(s.material.Diffuse);
+    out.cull = ToCull(s.render.cullMode);
+    out.depthEnable = s.render.zEnable != D3DZB_FALSE;
+    out.depthWrite = s.render.zWriteEnable != FALSE;
+    out.depthFunc = ToCompare(s.render.zFunc);
+    out.alphaTest = s.render.alphaTestEnable != FALSE;
+    out.alphaFunc = ToCompare(s.render.alphaFunc);
+    out.alphaRef = uint8_t(s.render.alphaRef);
+    out.blend = s.render.alphaBlendEnable != FALSE;
+    out.srcBlend = ToBlend(s.render.srcBlend);
+    out.dstBlend = ToBlend(s.render.destBlend);
+    out.scissorEnable = s.render.scissorTestEnable != FALSE;
+    out.scissor = {int(s.scissor.left), int(s.scissor.top), int(s.scissor.right), int(s.scissor.bottom)};
+    out.sampler = {ToFilter(s.sampler.minFilter), ToFilter(s.sampler.magFilter),
+                   ToAddress(s.sampler.addressU), ToAddress(s.sampler.addressV)};
+    out.stage.colourOp = ToOp(s.stage.colorOp);
+    out.stage.colourArg1 = ToArg(s.stage.colorArg1);
+    out.stage.colourArg2 = ToArg(s.stage.colorArg2);
+    out.stage.alphaOp = ToOp(s.stage.alphaOp);
+    out.stage.alphaArg1 = ToArg(s.stage.alphaArg1);
+    out.stage.alphaArg2 = ToArg(s.stage.alphaArg2);
+    out.stage.transformCoords = s.stage.textureTransformFlags == D3DTTFF_COUNT2;
+    out.stage.textureMatrix = ToRaster(s.texture0);
+    return out;
+}
+
+HRESULT Device::SetTexture(DWORD stage, IDirect3DBaseTexture9* texture) {
+    if (stage != 0)
+        return D3DERR_INVALIDCALL;
+    Texture* ours = nullptr;
+    if (texture) {
+        ours = dynamic_cast<Texture*>(texture);
+        if (!ours)
+            return D3DERR_INVALIDCALL;
+        ours->AddRef();
+    }
+    if (texture_)
+        texture_->Release();
+    texture_ = ours;
+    return D3D_OK;
+}
+
+HRESULT Device::DrawPrimitive(D3DPRIMITIVETYPE type, UINT startVertex, UINT primitiveCount) {
+    const UINT vertexSize = FvfSize(state_.fvf);
+    if (!inScene_ || !stream_ || vertexSize == 0 || state_.streamStride < vertexSize || primitiveCount == 0)
+        return D3DERR_INVALIDCALL;
+    uint64_t count = 0;
+    switch (type) {
+    case D3DPT_TRIANGLESTRIP:
+        count = uint64_t(primitiveCount) + 2;
+        break;
+    case D3DPT_LINESTRIP:
+        count = uint64_t(primitiveCount) + 1;
+        break;
+    default:
+        return D3DERR_INVALIDCALL;
+    }
+    const std::vector<uint8_t>& bytes = stream_->Bytes();
+    const uint64_t first = uint64_t(state_.streamOffset) + uint64_t(startVertex) * state_.streamStride;
+    const uint64_t end = first + (count - 1) * state_.streamStride + vertexSize;
+    if (end > bytes.size())
+        return D3DERR_INVALIDCALL;
+
+    const std::vector<raster::Vertex> vertices =
+        ReadVertices(state_.fvf, bytes.data() + first, state_.streamStride, size_t(count));
+    raster::State state = RasterState();
+    raster::Texture view;
+    if (texture_) {
+        view = texture_->View();
+        state.texture = &view;
+    }
+    if (type == D3DPT_TRIANGLESTRIP)
+        raster::DrawTriangleStrip(state, BackBuffer(), vertices.data(), vertices.size());
+    else
+        raster::DrawLineStrip(state, BackBuffer(), vertices.data(), vertices.size());
+    return D3D_OK;
+}
+
+HRESULT Device::SetFVF(DWORD fvf) {
+    if (FvfSize(fvf) == 0)
+        return D3DERR_INVALIDCALL;
+    state_.fvf = fvf;
+    return D3D_OK;
+}
+
+HRESULT Device::GetFVF(DWORD* fvf) {
+    if (!fvf)
+        return D3DERR_INVALIDCALL;
+    *fvf = state_.fvf;
+    return D3D_OK;
+}
+
+HRESULT Device::SetStreamSource(UINT stream, IDirect3DVertexBuffer9* buffer, UINT offset, UINT stride) {
+    if (stream != 0)
+        return D3DERR_INVALIDCALL;
+    VertexBuffer* ours = nullptr;
+    if (buffer) {
+        ours = dynamic_cast<VertexBuffer*>(buffer);
+        if (!ours)
+            return D3DERR_INVALIDCALL;
+        ours->AddRef();
+    }
+    if (stream_)
+        stream_->Release();
+    stream_ = ours;
+    state_.streamOffset = offset;
+    state_.streamStride = stride;
+    return D3D_OK;
+}
+
+} // namespace d3d9

@@ -1,0 +1,74 @@
+// The output merger: compare functions (alpha and depth tests) and blending.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/d3d9/raster/pixel_math.h"
+#include "platform/d3d9/raster/types.h"
+
+namespace raster {
+
+template <typename T>
+inline bool Passes(Compare func, T value, T reference) {
+    switch (func) {
+    case Compare::Never:
+        return false;
+    case Compare::Less:
+        return value < reference;
+    case Compare::Equal:
+        return value == reference;
+    case Compare::LessEqual:
+        return value <= reference;
+    case Compare::Greater:
+        return value > reference;
+    case Compare::NotEqual:
+        return value != reference;
+    case Compare::GreaterEqual:
+        return value >= reference;
+    case Compare::Always:
+        return true;
+    }
+    return true;
+}
+
+inline uint32_t BlendWeight(BlendFactor factor, uint32_t srcAlpha) {
+    switch (factor) {
+    case BlendFactor::Zero:
+        return 0;
+    case BlendFactor::One:
+        return 255;
+    case BlendFactor::SrcAlpha:
+        return srcAlpha;
+    case BlendFactor::InvSrcAlpha:
+        return 255 - srcAlpha;
+    }
+    return 0;
+}
+
+// src x srcFactor + dst x dstFactor per channel (alpha included), rounded and saturated.
+inline uint32_t Blend(uint32_t src, uint32_t dst, BlendFactor srcFactor, BlendFactor dstFactor) {
+    const uint32_t sa = src >> 24;
+    const uint32_t ws = BlendWeight(srcFactor, sa);
+    const uint32_t wd = BlendWeight(dstFactor, sa);
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const uint32_t v = (Channel(src, shift) * ws + Channel(dst, shift) * wd + 127) / 255;
+        out |= (v > 255 ? 255 : v) << shift;
+    }
+    return out;
+}
+
+// Blend with SRCALPHA / INVSRCALPHA, two channels per multiply; equal to Blend() for those factors.
+inline uint32_t BlendSrcAlpha(uint32_t src, uint32_t dst) {
+    const uint32_t sa = src >> 24;
+    if (sa == 255)
+        return src;
+    if (sa == 0)
+        return dst;
+    const uint32_t da = 255 - sa;
+    const uint32_t rb = Div255Lanes((src & 0x00FF00FFu) * sa + (dst & 0x00FF00FFu) * da);
+    const uint32_t ag = Div255Lanes(((src >> 8) & 0x00FF00FFu) * sa + ((dst >> 8) & 0x00FF00FFu) * da);
+    return rb | (ag << 8);
+}
+
+} // namespace raster

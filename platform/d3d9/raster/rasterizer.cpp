@@ -1,0 +1,57 @@
+#include "platform/d3d9/raster/rasterizer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/d3d9/raster/line.h"
+#include "platform/d3d9/raster/transform.h"
+#include "platform/d3d9/raster/triangle.h"
+
+namespace raster {
+
+namespace {
+
+std::vector<ScreenVertex> TransformAll(const State& state, const Vertex* vertices, size_t count) {
+    const VertexTransform transform(state);
+    std::vector<ScreenVertex> out(count);
+    for (size_t i = 0; i < count; ++i)
+        out[i] = transform(vertices[i]);
+    return out;
+}
+
+} // namespace
+
+void DrawTriangleStrip(const State& state, const Target& target, const Vertex* vertices, size_t count,
+                       PathChoice path) {
+    if (count < 3 || !target.colour)
+        return;
+    const DrawSetup setup = PrepareDraw(state, target, path);
+    const std::vector<ScreenVertex> screen = TransformAll(state, vertices, count);
+    for (size_t i = 0; i + 2 < count; ++i)
+        DrawTriangle(setup, state.cull, screen[i], screen[i + 1], screen[i + 2], (i & 1) != 0);
+}
+
+void DrawLineStrip(const State& state, const Target& target, const Vertex* vertices, size_t count,
+                   PathChoice path) {
+    if (count < 2 || !target.colour)
+        return;
+    const DrawSetup setup = PrepareDraw(state, target, path);
+    const std::vector<ScreenVertex> screen = TransformAll(state, vertices, count);
+    for (size_t i = 0; i + 1 < count; ++i)
+        DrawLine(setup, screen[i], screen[i + 1]);
+}
+
+void Clear(const Target& target, const Rect& area, bool colour, uint32_t argb, bool depth, float z) {
+    const Rect r = Intersect(area, Rect{0, 0, target.width, target.height});
+    if (r.Empty())
+        return;
+    for (int y = r.top; y < r.bottom; ++y) {
+        const int64_t row = int64_t(y) * target.pitch;
+        if (colour && target.colour)
+            std::fill(target.colour + row + r.left, target.colour + row + r.right, argb);
+        if (depth && target.depth)
+            std::fill(target.depth + row + r.left, target.depth + row + r.right, z);
+    }
+}
+
+} // namespace raster

@@ -1,0 +1,55 @@
+// Texture sampling with D3D9's texel centres: texel i is centred on u = (i + 0.5) / width. Coordinates
+// arrive in texel units already shifted by -0.5, as 16.16 fixed point, and are rounded to 1/256 texel,
+// so a coordinate within 1/512 of a texel centre reads that texel exactly.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/d3d9/raster/target.h"
+#include "platform/d3d9/raster/types.h"
+
+namespace raster {
+
+inline int64_t ToSubTexel(int64_t fixed16) {
+    return (fixed16 + 128) >> 8;
+}
+
+inline int AddressTexel(int64_t i, int size, Address mode) {
+    if (uint64_t(i) < uint64_t(size))
+        return int(i);
+    if (mode == Address::Clamp)
+        return i < 0 ? 0 : size - 1;
+    const int64_t m = i % size;
+    return int(m < 0 ? m + size : m);
+}
+
+// Linear interpolation of two ARGB words with an 8-bit weight f (0..256) towards b.
+inline uint32_t LerpArgb(uint32_t a, uint32_t b, uint32_t f) {
+    const uint32_t g = 256 - f;
+    const uint32_t rb = (((a & 0x00FF00FFu) * g + (b & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
+    const uint32_t ag = (((a >> 8) & 0x00FF00FFu) * g + ((b >> 8) & 0x00FF00FFu) * f) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+inline uint32_t SampleLinear(const Texture& tex, int64_t s, int64_t t, Address au, Address av) {
+    const int64_t s8 = ToSubTexel(s);
+    const int64_t t8 = ToSubTexel(t);
+    const int64_t ix = s8 >> 8;
+    const int64_t iy = t8 >> 8;
+    const uint32_t fx = uint32_t(s8 & 255);
+    const uint32_t fy = uint32_t(t8 & 255);
+    const int x0 = AddressTexel(ix, tex.width, au);
+    const int x1 = AddressTexel(ix + 1, tex.width, au);
+    const uint32_t* row0 = tex.texels + int64_t(AddressTexel(iy, tex.height, av)) * tex.width;
+    const uint32_t* row1 = tex.texels + int64_t(AddressTexel(iy + 1, tex.height, av)) * tex.width;
+    return LerpArgb(LerpArgb(row0[x0], row0[x1], fx), LerpArgb(row1[x0], row1[x1], fx), fy);
+}
+
+// Nearest texel: the one whose square holds the sample point.
+inline uint32_t SamplePoint(const Texture& tex, int64_t s, int64_t t, Address au, Address av) {
+    const int x = AddressTexel((ToSubTexel(s) + 128) >> 8, tex.width, au);
+    const int y = AddressTexel((ToSubTexel(t) + 128) >> 8, tex.height, av);
+    return tex.texels[int64_t(y) * tex.width + x];
+}
+
+} // namespace raster

@@ -1,0 +1,58 @@
+// Horizontal spans of pixels: the per-pixel pipeline (texture, stage 0, alpha test, depth, blend) as one
+// template over a feature mask. A feature left out of the mask is work the dispatcher proved to be an
+// identity for this draw, so every variant gives the same pixels as the general one (kGeneral with all
+// features, where each runs with its runtime parameters).
+#pragma once
+
+#include <cstdint>
+
+#include "platform/d3d9/raster/state.h"
+#include "platform/d3d9/raster/target.h"
+
+namespace raster {
+
+enum SpanFeature : unsigned {
+    kTexture = 1u << 0,   // sample the bound texture (else a white texel)
+    kLinear = 1u << 1,    // bilinear rather than point sampling
+    kGouraud = 1u << 2,   // interpolate the vertex colour (else constant)
+    kCombine = 1u << 3,   // run the stage-0 operations (else the texel passes unchanged)
+    kAlphaTest = 1u << 4, // compare alpha with the reference
+    kBlend = 1u << 5,     // blend with the target
+    kDepth = 1u << 6,     // depth test and write
+    kGeneral = 1u << 7,   // no shortcuts: the reference path
+};
+
+inline constexpr unsigned kAllFeatures = kTexture | kGouraud | kCombine | kAlphaTest | kBlend | kDepth;
+
+// Constant over one primitive.
+struct SpanContext {
+    Target target;
+    const Texture* texture = nullptr; // never null inside a span
+    Address addressU = Address::Wrap;
+    Address addressV = Address::Wrap;
+    Stage stage;
+    uint32_t diffuse = 0xFFFFFFFF; // the colour when not interpolated
+    Compare alphaFunc = Compare::Always;
+    uint32_t alphaRef = 0;
+    BlendFactor srcBlend = BlendFactor::One;
+    BlendFactor dstBlend = BlendFactor::Zero;
+    Compare depthFunc = Compare::LessEqual;
+    bool depthWrite = true;
+    // Steps per pixel to the right: texel coordinates in 16.16, colour channels (a, r, g, b) in 16.16.
+    int64_t ds = 0, dt = 0;
+    int32_t dColour[4] = {0, 0, 0, 0};
+    float dz = 0;
+};
+
+// Values at the first pixel of a span.
+struct SpanStart {
+    int64_t s = 0, t = 0;
+    int32_t colour[4] = {0, 0, 0, 0};
+    float z = 0;
+};
+
+using SpanFn = void (*)(const SpanContext&, int y, int x0, int x1, const SpanStart&);
+
+SpanFn SelectSpan(unsigned features);
+
+} // namespace raster

@@ -1,0 +1,55 @@
+#include "platform/d3d9/texture.h"
+
+#include <new>
+
+namespace d3d9 {
+
+Texture::Texture(UINT width, UINT height, DWORD usage, D3DPOOL pool)
+    : width_(width), height_(height), usage_(usage), pool_(pool), texels_(size_t(width) * height) {}
+
+Texture* Texture::Create(UINT width, UINT height, DWORD usage, D3DPOOL pool, HRESULT* result) {
+    if (width == 0 || height == 0 || width > kMaxSize || height > kMaxSize) {
+        *result = D3DERR_INVALIDCALL;
+        return nullptr;
+    }
+    try {
+        Texture* texture = new Texture(width, height, usage, pool);
+        *result = D3D_OK;
+        return texture;
+    } catch (const std::bad_alloc&) {
+        *result = D3DERR_OUTOFVIDEOMEMORY;
+        return nullptr;
+    }
+}
+
+HRESULT Texture::GetLevelDesc(UINT level, D3DSURFACE_DESC* desc) {
+    if (level != 0 || !desc)
+        return D3DERR_INVALIDCALL;
+    *desc = {D3DFMT_A8R8G8B8, D3DRTYPE_TEXTURE, usage_, pool_, D3DMULTISAMPLE_NONE, 0, width_, height_};
+    return D3D_OK;
+}
+
+HRESULT Texture::LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags) {
+    if (level != 0 || !locked || locked_)
+        return D3DERR_INVALIDCALL;
+    size_t offset = 0;
+    if (rect) {
+        if (rect->left < 0 || rect->top < 0 || rect->right > LONG(width_) || rect->bottom > LONG(height_) ||
+            rect->left >= rect->right || rect->top >= rect->bottom)
+            return D3DERR_INVALIDCALL;
+        offset = size_t(rect->top) * width_ + size_t(rect->left);
+    }
+    locked->Pitch = INT(width_ * 4);
+    locked->pBits = texels_.data() + offset;
+    locked_ = true;
+    return D3D_OK;
+}
+
+HRESULT Texture::UnlockRect(UINT level) {
+    if (level != 0 || !locked_)
+        return D3DERR_INVALIDCALL;
+    locked_ = false;
+    return D3D_OK;
+}
+
+} // namespace d3d9

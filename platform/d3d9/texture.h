@@ -1,0 +1,38 @@
+// Textures: one level of A8R8G8B8 texels in memory, pitch = width x 4; kept across device resets.
+#pragma once
+
+#include <vector>
+
+#include "platform/d3d9/d3d9.h"
+#include "platform/d3d9/raster/target.h"
+
+namespace d3d9 {
+
+class Texture final : public ComObject<IDirect3DTexture9> {
+public:
+    // Largest side the device accepts.
+    static constexpr UINT kMaxSize = 4096;
+
+    // Null when the size is outside 1..kMaxSize or memory runs out (*result says which).
+    static Texture* Create(UINT width, UINT height, DWORD usage, D3DPOOL pool, HRESULT* result);
+
+    DWORD GetLevelCount() override { return 1; }
+    HRESULT GetLevelDesc(UINT level, D3DSURFACE_DESC* desc) override;
+    HRESULT LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags) override;
+    HRESULT UnlockRect(UINT level) override;
+
+    raster::Texture View() const { return {texels_.data(), int(width_), int(height_)}; }
+    uint32_t* Texels() { return texels_.data(); }
+
+private:
+    Texture(UINT width, UINT height, DWORD usage, D3DPOOL pool);
+
+    UINT width_;
+    UINT height_;
+    DWORD usage_;
+    D3DPOOL pool_;
+    bool locked_ = false;
+    std::vector<uint32_t> texels_;
+};
+
+} // namespace d3d9

@@ -1,0 +1,33 @@
+// Helpers for the core's tests: a target in memory and a state whose model coordinates are screen pixels.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/d3d9/raster/state.h"
+#include "platform/d3d9/raster/target.h"
+
+namespace rastertest {
+
+struct Canvas {
+    int width, height;
+    std::vector<uint32_t> colour;
+    std::vector<float> depth;
+
+    Canvas(int w, int h, uint32_t fill = 0xFF000000u)
+        : width(w), height(h), colour(size_t(w) * h, fill), depth(size_t(w) * h, 1.0f) {}
+    raster::Target Target() { return {colour.data(), depth.data(), width, height, width}; }
+    uint32_t At(int x, int y) const { return colour[size_t(y) * width + x]; }
+};
+
+// Model (x, y) lands on screen (x, y), y down; z passes through.
+inline raster::State ScreenState(int width, int height) {
+    raster::State s;
+    s.projection =
+        raster::Matrix{{{2.0f / width, 0, 0, 0}, {0, -2.0f / height, 0, 0}, {0, 0, 1, 0}, {-1, 1, 0, 1}}};
+    s.viewport = {0, 0, width, height, 0.0f, 1.0f};
+    s.cull = raster::Cull::None;
+    return s;
+}
+
+} // namespace rastertest

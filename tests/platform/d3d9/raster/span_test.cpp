@@ -1,0 +1,171 @@
+// The fast variants against the general path: random scenes drawn both ways must match bit for bit.
+#include "platform/d3d9/raster/span.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "platform/d3d9/raster/output.h"
+#include "platform/d3d9/raster/rasterizer.h"
+#include "tests/platform/d3d9/raster/raster_fixture.h"
+
+namespace {
+
+using rastertest::Canvas;
+
+template <typename E>
+E Pick(std::mt19937& rng, std::initializer_list<E> values) {
+    std::uniform_int_distribution<size_t> d(0, values.size() - 1);
+    return values.begin()[d(rng)];
+}
+
+struct Scene {
+    std::vector<uint32_t> texels;
+    raster::Texture texture;
+    raster::State state;
+    std::vector<raster::Vertex> vertices;
+    bool lines = false;
+};
+
+// States and geometry as sprites, glyphs and lines use them, and random variations around them.
+Scene RandomScene(std::mt19937& rng, int width, int height) {
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    std::uniform_int_distribution<uint32_t> word;
+    Scene s;
+    const int tw = 1 + int(word(rng) % 40), th = 1 + int(word(rng) % 40);
+    s.texels.resize(size_t(tw) * th);
+    const bool opaque = word(rng) % 3 == 0;
+    for (uint32_t& t : s.texels) {
+        t = word(rng);
+        if (opaque)
+            t |= 0xFF000000u;
+        else if (word(rng) % 4 == 0)
+            t &= 0x00FFFFFFu;
+    }
+    s.texture = {s.texels.data(), tw, th};
+
+    raster::State& st = s.state;
+    st = rastertest::ScreenState(width, height);
+    st.texture = word(rng) % 4 ? &s.texture : nullptr;
+    st.sampler.magFilter = Pick(rng, {raster::Filter::Point, raster::Filter::Linear});
+    st.sampler.minFilter = Pick(rng, {raster::Filter::Point, raster::Filter::Linear});
+    st.sampler.addressU = Pick(rng, {raster::Address::Wrap, raster::Address::Clamp});
+    st.sampler.addressV = Pick(rng, {raster::Address::Wrap, raster::Address::Clamp});
+    const auto op = [&] {
+        return Pick(rng,
+                    {raster::StageOp::Modulate, raster::StageOp::Modulate, raster::StageOp::Modulate2x,
+                     raster::StageOp::SelectArg1, raster::StageOp::SelectArg2, raster::StageOp::Disable});
+    };
+    const auto arg = [&] { return Pick(rng, {raster::StageArg::Texture, raster::StageArg::Diffuse}); };
+    st.stage.colourOp = op();
+    st.stage.alphaOp = op();
+    st.stage.colourArg1 = word(rng) % 3 ? raster::StageArg::Texture : arg();
+    st.stage.colourArg2 = word(rng) % 3 ? raster::StageArg::Diffuse : arg();
+    st.stage.alphaArg1 = word(rng) % 3 ? raster::StageArg::Texture : arg();
+    st.stage.alphaArg2 = word(rng) % 3 ? raster::StageArg::Diffuse : arg();
+    st.lighting.enabled = word(rng) % 2;
+    st.lighting.alphaFromVertex = word(rng) % 3 == 0;
+    const float white = word(rng) % 2 ? 1.0f : unit(rng);
+    st.lighting.emissive = {white, word(rng) % 2 ? 1.0f : unit(rng), white, 0};
+    st.lighting.diffuse = {0, 0, 0, word(rng) % 2 ? 1.0f : unit(rng)};
+    st.alphaTest = word(rng) % 2;
+    st.alphaFunc = raster::Compare(word(rng) % 8);
+    st.alphaRef = uint8_t(word(rng));
+    st.blend = word(rng) % 4 != 0;
+    st.srcBlend = word(rng) % 3 ? raster::BlendFactor::SrcAlpha : raster::BlendFactor(word(rng) % 4);
+    st.dstBlend = word(rng) % 3 ? raster::BlendFactor::InvSrcAlpha : raster::BlendFactor(word(rng) % 4);
+    st.depthEnable = word(rng) % 2;
+    st.depthWrite = word(rng) % 2;
+    st.depthFunc = word(rng) % 2 ? raster::Compare::LessEqual : raster::Compare(word(rng) % 8);
+    st.scissorEnable = word(rng) % 2;
+    st.scissor = {int(word(rng) % 20), int(word(rng) % 20), 40 + int(word(rng) % 40),
+                  30 + int(word(rng) % 30)};
+
+    // A sprite-like quad: 1:1 at an integer position (texel-exact), or scaled, or rotated.
+    const int kind = int(word(rng) % 3);
+    const float w = float(1 + word(rng) % 50), h = float(1 + word(rng) % 50);
+    const float x = float(int(word(rng) % 70) - 10) - 0.5f, y = float(int(word(rng) % 50) - 10) - 0.5f;
+    const float scale = kind == 0 ? 1.0f : 0.3f + 2.5f * unit(rng);
+    const float angle = kind == 2 ? 6.3f * unit(rng) : 0.0f;
+    const float ca = std::cos(angle), sa = std::sin(angle);
+    const float z = word(rng) % 2 ? 0.5f : unit(rng);
+    const uint32_t colour = word(rng) % 2 ? 0xFFFFFFFFu : word(rng);
+    const bool gouraud = word(rng) % 4 == 0;
+    st.stage.transformCoords = word(rng) % 2;
+    const float u0 = kind == 0 ? float(word(rng) % tw) / tw : unit(rng),
+                v0 = kind == 0 ? float(word(rng) % th) / th : unit(rng);
+    st.stage.textureMatrix.m[2][0] = u0;
+    st.stage.textureMatrix.m[2][1] = v0;
+    const float du = kind == 0 ? w / tw : 2 * unit(rng), dv = kind == 0 ? h / th : 2 * unit(rng);
+    const float corners[4][4] = {{0, 0, 0, 0}, {0, h, 0, dv}, {w, 0, du, 0}, {w, h, du, dv}};
+    s.lines = word(rng) % 6 == 0;
+    for (const auto& c : corners) {
+        const float cx = (c[0] - w / 2) * scale, cy = (c[1] - h / 2) * scale;
+        raster::Vertex v;
+        v.x = x + w / 2 + cx * ca - cy * sa;
+        v.y = y + h / 2 + cx * sa + cy * ca;
+        v.z = z;
+        v.colour = gouraud ? word(rng) : colour;
+        v.u = c[2];
+        v.v = c[3];
+        s.vertices.push_back(v);
+    }
+    return s;
+}
+
+TEST(FastPath, MatchesGeneralPathBitForBit) {
+    std::mt19937 rng(20261218);
+    std::uniform_int_distribution<uint32_t> word;
+    constexpr int kWidth = 80, kHeight = 60;
+    for (int scene = 0; scene < 400; ++scene) {
+        Canvas fast(kWidth, kHeight), general(kWidth, kHeight);
+        for (size_t i = 0; i < fast.colour.size(); ++i) {
+            fast.colour[i] = general.colour[i] = word(rng);
+            fast.depth[i] = general.depth[i] = float(word(rng) % 1000) / 999.0f;
+        }
+        for (int draw = 0; draw < 4; ++draw) {
+            const Scene s = RandomScene(rng, kWidth, kHeight);
+            if (s.lines) {
+                raster::DrawLineStrip(s.state, fast.Target(), s.vertices.data(), 4,
+                                      raster::PathChoice::Fastest);
+                raster::DrawLineStrip(s.state, general.Target(), s.vertices.data(), 4,
+                                      raster::PathChoice::General);
+            } else {
+                raster::DrawTriangleStrip(s.state, fast.Target(), s.vertices.data(), 4,
+                                          raster::PathChoice::Fastest);
+                raster::DrawTriangleStrip(s.state, general.Target(), s.vertices.data(), 4,
+                                          raster::PathChoice::General);
+            }
+        }
+        ASSERT_EQ(fast.colour, general.colour) << "scene " << scene;
+        ASSERT_EQ(fast.depth, general.depth) << "scene " << scene;
+    }
+}
+
+TEST(FastPath, SrcAlphaBlendEqualsGeneralBlendForEveryValue) {
+    for (uint32_t a = 0; a < 256; ++a)
+        for (uint32_t s = 0; s < 256; ++s)
+            for (uint32_t d = 0; d < 256; d += 5) {
+                const uint32_t src = (a << 24) | (s << 16) | ((255 - s) << 8) | s;
+                const uint32_t dst = (d << 24) | (d << 16) | (s << 8) | (255 - d);
+                ASSERT_EQ(
+                    raster::BlendSrcAlpha(src, dst),
+                    raster::Blend(src, dst, raster::BlendFactor::SrcAlpha, raster::BlendFactor::InvSrcAlpha))
+                    << a << " " << s << " " << d;
+            }
+}
+
+TEST(Blend, RoundsToNearest) {
+    for (uint32_t a = 0; a < 256; a += 3)
+        for (uint32_t s = 0; s < 256; s += 7)
+            for (uint32_t d = 0; d < 256; d += 11) {
+                const uint32_t expected = uint32_t(std::lround((s * a + d * (255.0 - a)) / 255.0));
+                const uint32_t got = raster::Blend(a << 24 | s, d, raster::BlendFactor::SrcAlpha,
+                                                   raster::BlendFactor::InvSrcAlpha) &
+                                     0xFF;
+                ASSERT_EQ(got, expected) << a << " " << s << " " << d;
+            }
+}
+
+} // namespace
