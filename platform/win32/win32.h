@@ -36,7 +36,7 @@ void SetLastError(DWORD error);
 inline LPCWSTR MAKEINTRESOURCEW(unsigned id) {
     return reinterpret_cast<LPCWSTR>(uintptr_t(WORD(id)));
 }
-constexpr bool IS_INTRESOURCE(LPCWSTR name) {
+inline bool IS_INTRESOURCE(LPCWSTR name) {
     return (uintptr_t(name) >> 16) == 0;
 }
 
