@@ -113,6 +113,10 @@ TEST(TextSourceTest, JoinsLinesWithLineFeedsAndSkipsCommentsAndSeparators) {
     EXPECT_EQ(table[1], u"");
 }
 
+TEST(TextSourceTest, AcceptsAByteOrderMarkFromEditorsAndKeepsItOutOfTheText) {
+    EXPECT_EQ(ParseTextSource("\xEF\xBB\xBF[1]\nYes\n", "bom.txt")[1], u"Yes");
+}
+
 TEST(TextSourceTest, RefusesFaultsWithFileAndLine) {
     struct Case {
         const char* source;
