@@ -85,6 +85,10 @@ struct DamageCase {
     std::vector<uint32_t> opening; // of indices 0, 1, 2
 };
 
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class DamagedPackTest : public PackTest, public testing::WithParamInterface<DamageCase> {};
 
 TEST_P(DamagedPackTest, RefusesOrDropsWhatDoesNotFit) {

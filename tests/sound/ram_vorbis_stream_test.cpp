@@ -18,6 +18,10 @@ struct SeekCase {
     uint32_t position;
 };
 
+void PrintTo(const SeekCase& c, std::ostream* os) {
+    *os << c.start << " by " << c.offset << " whence " << c.whence;
+}
+
 class SeekCallbackTest : public testing::TestWithParam<SeekCase> {};
 
 TEST_P(SeekCallbackTest, MovesAndClampsIntoTheData) {

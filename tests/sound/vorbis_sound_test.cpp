@@ -45,6 +45,10 @@ struct ClampCase {
     int32_t applied, current;
 };
 
+void PrintTo(const ClampCase& c, std::ostream* os) {
+    *os << c.applied;
+}
+
 class ApplyVolumeTest : public SoundTest, public testing::WithParamInterface<ClampCase> {};
 
 TEST_P(ApplyVolumeTest, ClampsBetweenMinimumAndMaximum) {

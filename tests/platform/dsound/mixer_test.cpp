@@ -12,6 +12,10 @@ struct GainCase {
     float gain;
 };
 
+void PrintTo(const GainCase& c, std::ostream* os) {
+    *os << c.volume;
+}
+
 class GainTest : public testing::TestWithParam<GainCase> {};
 
 TEST_P(GainTest, FollowsHundredthsOfADecibel) {
@@ -117,6 +121,10 @@ struct RingCase {
     uint32_t size, offset, bytes, first, second;
 };
 
+void PrintTo(const RingCase& c, std::ostream* os) {
+    *os << c.offset << '+' << c.bytes << '/' << c.size;
+}
+
 class SplitRingTest : public testing::TestWithParam<RingCase> {};
 
 TEST_P(SplitRingTest, SplitsAtTheRingsEnd) {
@@ -137,6 +145,10 @@ struct MarkCase {
     uint32_t mark;
     bool passed;
 };
+
+void PrintTo(const MarkCase& c, std::ostream* os) {
+    *os << c.from << '+' << c.travelled << " to " << c.mark;
+}
 
 class PassedMarkTest : public testing::TestWithParam<MarkCase> {};
 

@@ -70,6 +70,10 @@ struct FormatCase {
     HRESULT result;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 WAVEFORMATEX With(WAVEFORMATEX f, void (*change)(WAVEFORMATEX&)) {
     change(f);
     return f;
