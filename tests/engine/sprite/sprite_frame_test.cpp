@@ -6,6 +6,7 @@
 
 #include "engine/device/tex_dic.h"
 #include "engine/device/texture.h"
+#include "engine/device/vertex_buffer_manager.h"
 #include "engine/sprite/gui_render.h"
 #include "engine/sprite/sprite.h"
 #include "tests/engine/device/engine_fixture.h"
@@ -100,6 +101,29 @@ TEST_F(SpriteFrameTest, GridFrameCopiesItsCell) {
         for (int x = 0; x < 16; ++x)
             ASSERT_EQ(frame.at(300 + x, 200 + y) & 0xFFFFFF, sheet[size_t((8 + y) * 64 + 16 + x)] & 0xFFFFFF)
                 << x << ", " << y;
+}
+
+// Lost: buffers then textures released; reset: textures restored, then buffers made again.
+TEST_F(SpriteFrameTest, SameFrameAfterADeviceReset) {
+    CSprite sprite;
+    sprite.CreateFromTexture(100, 50, u"data/test/pattern.png", 0xFFFFFFFF, 0, 0, 1, 1);
+    CGuiRender::GetInstance()->Submit(&sprite);
+    Render();
+    const zxtest::Image before = BackBuffer(device);
+
+    CVertexBufferManager::GetInstance()->OnLostDevice();
+    CTexDic::GetInstance()->OnLostDevice();
+    EXPECT_EQ(sprite.GetTexture()->GetTexture(), nullptr);
+    CTexDic::GetInstance()->OnResetDevice();
+    CVertexBufferManager::GetInstance()->OnResetDevice();
+
+    device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0x002D32AA, 1.0f, 0);
+    device->BeginScene();
+    CGuiRender::GetInstance()->Submit(&sprite);
+    Render();
+    const zxtest::Image after = BackBuffer(device);
+    EXPECT_EQ(after.pixels, before.pixels);
+    EXPECT_EQ(after.at(100, 50) & 0xFFFFFF, pattern[0] & 0xFFFFFF);
 }
 
 // Later submissions lie on top; the clip rectangle cuts; lines draw in their own view.
