@@ -1,7 +1,9 @@
 #include "tools/asset_generator/art.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "tools/asset_generator/draw.h"
 #include "tools/asset_generator/palette.h"
@@ -11,49 +13,79 @@ namespace zx::assets {
 
 namespace {
 
+// A brain seen from the left: frontal lobe to the left, the cerebellum and stem under the back.
 void BrainPath(cairo_t* cr, double cx, double cy, double s) {
-    // Four bumps on top, a flatter base: the silhouette of a brain seen from the side.
-    const double r = s * 0.2;
+    auto P = [&](double x, double y) { return std::pair{cx + x * s, cy + y * s}; };
+    auto M = [&](double x, double y) {
+        auto [px, py] = P(x, y);
+        cairo_move_to(cr, px, py);
+    };
+    auto C = [&](double x1, double y1, double x2, double y2, double x3, double y3) {
+        auto [a1, b1] = P(x1, y1);
+        auto [a2, b2] = P(x2, y2);
+        auto [a3, b3] = P(x3, y3);
+        cairo_curve_to(cr, a1, b1, a2, b2, a3, b3);
+    };
     cairo_new_path(cr);
-    cairo_arc(cr, cx - s * 0.28, cy - s * 0.02, r * 1.05, M_PI * 0.5, M_PI * 1.45);
-    cairo_arc(cr, cx - s * 0.12, cy - s * 0.2, r, M_PI * 1.05, M_PI * 1.8);
-    cairo_arc(cr, cx + s * 0.1, cy - s * 0.2, r, M_PI * 1.2, M_PI * 1.95);
-    cairo_arc(cr, cx + s * 0.28, cy - s * 0.02, r * 1.05, M_PI * 1.55, M_PI * 2.5);
-    cairo_arc(cr, cx + s * 0.05, cy + s * 0.12, r * 1.1, M_PI * 0.1, M_PI * 0.75);
-    cairo_arc(cr, cx - s * 0.16, cy + s * 0.14, r * 0.9, M_PI * 0.2, M_PI * 0.9);
+    M(-0.44, 0.06);
+    C(-0.5, -0.16, -0.36, -0.36, -0.12, -0.38);
+    C(0.02, -0.44, 0.2, -0.4, 0.32, -0.28);
+    C(0.46, -0.18, 0.5, 0.02, 0.4, 0.14);
+    C(0.3, 0.22, 0.14, 0.2, 0.04, 0.18);
+    C(-0.06, 0.28, -0.24, 0.28, -0.3, 0.2);
+    C(-0.4, 0.18, -0.44, 0.12, -0.44, 0.06);
     cairo_close_path(cr);
+}
+
+void Fold(cairo_t* cr, double cx, double cy, double s, std::initializer_list<double> k) {
+    const double* v = k.begin();
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx + v[0] * s, cy + v[1] * s);
+    cairo_curve_to(cr, cx + v[2] * s, cy + v[3] * s, cx + v[4] * s, cy + v[5] * s, cx + v[6] * s,
+                   cy + v[7] * s);
+    cairo_stroke(cr);
 }
 
 } // namespace
 
 void Emblem(cairo_t* cr, double cx, double cy, double size, Rgba colour) {
     const double s = size;
-    BrainPath(cr, cx, cy + s * 0.03, s);
-    SetColor(cr, WithAlpha(Darker(colour, 0.45), 0.35 * colour.a));
+    cy -= s * 0.02;
+    const Rgba dark = Darker(colour, 0.3);
+    // Stem and cerebellum behind the brain.
+    RoundedRectPath(cr, cx + 0.1 * s, cy + 0.12 * s, 0.1 * s, 0.24 * s, 0.05 * s);
+    SetColor(cr, dark);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx + 0.27 * s, cy + 0.2 * s);
+    cairo_scale(cr, 0.16 * s, 0.1 * s);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    SetColor(cr, Darker(colour, 0.15));
+    cairo_fill(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, std::max(0.8, s * 0.025));
+    SetColor(cr, WithAlpha(Lighter(colour, 0.6), 0.8 * colour.a));
+    Fold(cr, cx, cy, s, {0.16, 0.2, 0.22, 0.18, 0.32, 0.18, 0.4, 0.2});
+    Fold(cr, cx, cy, s, {0.2, 0.25, 0.26, 0.24, 0.32, 0.24, 0.38, 0.26});
+
+    BrainPath(cr, cx, cy + s * 0.025, s);
+    SetColor(cr, WithAlpha(Darker(colour, 0.5), 0.3 * colour.a));
     cairo_fill(cr);
     BrainPath(cr, cx, cy, s);
-    FillPathVertical(cr, cy - s * 0.4, cy + s * 0.35, Lighter(colour, 0.25), Darker(colour, 0.12));
-    // Fold lines.
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, std::max(1.0, s * 0.045));
-    SetColor(cr, WithAlpha(Lighter(colour, 0.75), 0.9 * colour.a));
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - s * 0.02, cy - s * 0.3);
-    cairo_curve_to(cr, cx - s * 0.12, cy - s * 0.14, cx + s * 0.1, cy - s * 0.06, cx - s * 0.02,
-                   cy + s * 0.12);
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - s * 0.34, cy + s * 0.02);
-    cairo_curve_to(cr, cx - s * 0.24, cy - s * 0.06, cx - s * 0.18, cy + s * 0.06, cx - s * 0.1,
-                   cy - s * 0.02);
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx + s * 0.34, cy + s * 0.02);
-    cairo_curve_to(cr, cx + s * 0.26, cy - s * 0.08, cx + s * 0.18, cy + s * 0.04, cx + s * 0.1,
-                   cy - s * 0.06);
-    cairo_stroke(cr);
+    FillPathVertical(cr, cy - s * 0.4, cy + s * 0.28, Lighter(colour, 0.3), Darker(colour, 0.05));
+
+    // Folds: the central and lateral fissures and a few turns of the surface.
+    cairo_set_line_width(cr, std::max(1.0, s * 0.04));
+    SetColor(cr, WithAlpha(Lighter(colour, 0.8), 0.95 * colour.a));
+    Fold(cr, cx, cy, s, {0.04, -0.39, -0.04, -0.22, 0.08, -0.1, 0.02, 0.06});
+    Fold(cr, cx, cy, s, {-0.3, 0.1, -0.16, 0.02, 0.04, 0.1, 0.26, 0.04});
+    Fold(cr, cx, cy, s, {-0.34, -0.16, -0.24, -0.28, -0.12, -0.18, -0.16, -0.06});
+    Fold(cr, cx, cy, s, {0.18, -0.32, 0.14, -0.18, 0.26, -0.12, 0.38, -0.14});
+    Fold(cr, cx, cy, s, {-0.22, 0.18, -0.12, 0.14, -0.04, 0.2, 0.06, 0.16});
     // Highlight.
-    FillCircle(cr, cx - s * 0.16, cy - s * 0.2, s * 0.05, WithAlpha(Hex(0xFFFFFF), 0.55 * colour.a));
+    FillCircle(cr, cx - s * 0.22, cy - s * 0.24, s * 0.035, WithAlpha(Hex(0xFFFFFF), 0.6 * colour.a));
 }
 
 void NumberToken(cairo_t* cr, double cx, double cy, double radius, int number, Rgba colour) {

@@ -13,7 +13,7 @@ namespace zx::assets {
 namespace {
 
 constexpr const char* kSoundDir = "data/tq/SoundData/";
-constexpr float kVorbisQuality = 0.1f;
+constexpr float kVorbisQuality = 0.4f;
 
 const char* const kLanguageFiles[] = {"data/tq/Language/text_e.bin", "data/tq/Language/text_g.bin",
                                       "data/tq/Language/text_f.bin", "data/tq/Language/text_s.bin",

@@ -231,15 +231,23 @@ void FaceFeatures(cairo_t* cr, Face face) {
         cairo_move_to(cr, 148, 193);
         cairo_curve_to(cr, 153, 186, 165, 186, 170, 193);
         Stroke(cr, Hex(0xB4515E), 2.6);
-        // A drop of sweat at the temple.
-        cairo_new_path(cr);
-        cairo_move_to(cr, 214, 114);
-        cairo_curve_to(cr, 222, 126, 222, 134, 214, 134);
-        cairo_curve_to(cr, 206, 134, 206, 126, 214, 114);
-        cairo_close_path(cr);
-        FillPathVertical(cr, 114, 134, Hex(0xD8F0FF), Hex(0x7FB8E0));
         break;
     }
+}
+
+// A drop of sweat at the temple, over the hair.
+void SweatDrop(cairo_t* cr) {
+    auto path = [cr] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 216, 112);
+        cairo_curve_to(cr, 225, 125, 225, 134, 216, 134);
+        cairo_curve_to(cr, 207, 134, 207, 125, 216, 112);
+        cairo_close_path(cr);
+    };
+    path();
+    FillPathVertical(cr, 112, 134, Hex(0xE4F5FF), Hex(0x7FB8E0));
+    path();
+    Stroke(cr, Hex(0x5C93BE), 1.2);
 }
 
 void DrawAssistant(cairo_t* cr, Face face) {
@@ -248,6 +256,9 @@ void DrawAssistant(cairo_t* cr, Face face) {
     Head(cr);
     FaceFeatures(cr, face);
     Fringe(cr);
+    if (face == Face::Grieve) {
+        SweatDrop(cr);
+    }
 }
 
 } // namespace

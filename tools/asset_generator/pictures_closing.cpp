@@ -1,5 +1,6 @@
 // Closing screen: background, the button to the product's web page and the button back to the title.
 #include <cmath>
+#include <string>
 
 #include "tools/asset_generator/art.h"
 #include "tools/asset_generator/draw.h"
@@ -58,9 +59,10 @@ void DrawSiteButton(cairo_t* cr) {
     SoftShadow(cr, 6, 8, 560, 118, 26, 5, 0.22);
     ButtonFace(cr, 4, 4, 564, 122, 26, Hex(0x2F7F8E));
     Globe(cr, 74, 64, 40);
-    DrawText(cr, Font{28, true}, "Visit the Zenthorix web page", 330, 50, Align::Centre, Hex(0xFFFFFF));
-    DrawText(cr, Font{17, false}, "Discover the full game and all its exercises", 330, 88, Align::Centre,
-             Hex(0xE3F3F3));
+    const std::string title = "Visit the Zenthorix web page";
+    const std::string line = "Discover the full game and all its exercises";
+    DrawText(cr, FitWidth(cr, Font{28, true}, title, 380), title, 320, 50, Align::Centre, Hex(0xFFFFFF));
+    DrawText(cr, FitWidth(cr, Font{17, false}, line, 380), line, 320, 88, Align::Centre, Hex(0xE3F3F3));
     // Arrow hint at the right end.
     cairo_new_path(cr);
     cairo_move_to(cr, 528, 50);

@@ -62,20 +62,14 @@ void DrawMainLogo(cairo_t* cr) {
     cairo_paint(cr);
     PebbleMark(cr, 320, 190, 110);
     DrawText(cr, Font{54, true}, "Pebblewick", 320, 318, Align::Centre, Hex(0x3E2A40));
-    Font games{20, true};
-    // Letter-spaced "GAMES" between two rules.
-    const char* letters = "GAMES";
-    double x = 320 - 4 * 17 / 2.0 - 22;
-    for (int i = 0; letters[i]; ++i) {
-        DrawText(cr, games, std::string(1, letters[i]), x + 22 + i * 17, 362, Align::Centre, kTeal);
-    }
-    FillRoundedRect(cr, 196, 361, 80, 2, 1, WithAlpha(kTeal, 0.6));
-    FillRoundedRect(cr, 364, 361, 80, 2, 1, WithAlpha(kTeal, 0.6));
+    DrawSpacedText(cr, Font{20, true}, "GAMES", 9, 320, 362, kTeal);
+    FillRoundedRect(cr, 186, 361, 76, 2, 1, WithAlpha(kTeal, 0.6));
+    FillRoundedRect(cr, 378, 361, 76, 2, 1, WithAlpha(kTeal, 0.6));
 }
 
 void DrawSmallLogo(cairo_t* cr) {
     PebbleMark(cr, 14, 11, 14);
-    DrawText(cr, Font{13, true}, "A PEBBLEWICK GAMES PRODUCTION", 186, 13, Align::Centre, Hex(0x6D656D));
+    DrawSpacedText(cr, Font{12, true}, "A PEBBLEWICK GAMES PRODUCTION", 1.5, 190, 12.5, Hex(0x6D656D));
 }
 
 } // namespace

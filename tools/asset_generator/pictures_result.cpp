@@ -87,14 +87,21 @@ void DrawBubble(cairo_t* cr) {
     FillPathVertical(cr, 3, 84, Hex(0xFFFFFF), Hex(0xF5F0F4));
 }
 
+// A highlighter stroke under the lower half of the big age digits.
 void DrawAgePlate(cairo_t* cr) {
-    RoundedRectPath(cr, 1, 4, 187, 18, 9);
-    FillPathVertical(cr, 4, 22, WithAlpha(Mix(kPlum, Hex(0xFFFFFF), 0.8), 0.9),
-                     WithAlpha(Mix(kPlum, Hex(0xFFFFFF), 0.6), 0.9));
-    RoundedRectPath(cr, 1.5, 4.5, 186, 17, 8.5);
-    SetColor(cr, WithAlpha(kPlum, 0.35));
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 4, 8);
+    cairo_curve_to(cr, 60, 4, 130, 5, 185, 7);
+    cairo_line_to(cr, 183, 20);
+    cairo_curve_to(cr, 130, 22, 60, 21, 6, 21);
+    cairo_close_path(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 189, 0);
+    cairo_pattern_add_color_stop_rgba(p, 0, kGold.r, kGold.g, kGold.b, 0.35);
+    cairo_pattern_add_color_stop_rgba(p, 0.5, kGold.r, kGold.g, kGold.b, 0.6);
+    cairo_pattern_add_color_stop_rgba(p, 1, kGold.r, kGold.g, kGold.b, 0.35);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
 }
 
 void DrawColumnNumber(cairo_t* cr, int n) {
@@ -119,7 +126,7 @@ void DrawScoreBar(cairo_t* cr) {
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
     // Thin dividers between the rate, time and points fields.
-    for (double x : {100.0, 245.0, 395.0}) {
+    for (double x : {110.0, 254.0, 424.0}) {
         cairo_rectangle(cr, x, 8, 1, 32);
         SetColor(cr, Hex(0xD9CFBF));
         cairo_fill(cr);

@@ -1,6 +1,7 @@
 // The frame of the mini-game scene: bars, background, emblems, the game's icons and its rules picture.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "tools/asset_generator/art.h"
 #include "tools/asset_generator/draw.h"
@@ -78,17 +79,34 @@ void DrawSceneBackground(cairo_t* cr) {
     }
 }
 
-// The plaque every emblem stands on; light, because the age label is written across it.
+// The halo every emblem stands on; soft and light, because the age label is written across it.
 void DrawEmblemBase(cairo_t* cr, double w, double h) {
-    const double inset = w * 0.04;
-    const double r = h * 0.3;
-    SoftShadow(cr, inset, inset, w - 2 * inset, h - 2 * inset, r, w * 0.025, 0.12);
-    RoundedRectPath(cr, inset, inset, w - 2 * inset, h - 2 * inset, r);
-    FillPathRadial(cr, w * 0.45, h * 0.35, w * 0.7, Hex(0xFFFFFF), Hex(0xEFE8DA));
-    RoundedRectPath(cr, inset + 0.5, inset + 0.5, w - 2 * inset - 1, h - 2 * inset - 1, r);
-    SetColor(cr, Hex(0xCFC3AF, 0.9));
-    cairo_set_line_width(cr, std::max(1.0, w / 100));
-    cairo_stroke(cr);
+    const double cx = w / 2, cy = h / 2;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, w / 2 - 1, h / 2 - 1);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, w / 2);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.95);
+    cairo_pattern_add_color_stop_rgba(p, 0.55, 1, 1, 1, 0.75);
+    cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0.0);
+    // Stretch the circular gradient to the ellipse.
+    cairo_matrix_t m;
+    cairo_matrix_init_translate(&m, 0, cy - cy * w / h);
+    cairo_matrix_scale(&m, 1, w / h);
+    cairo_pattern_set_matrix(p, &m);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    // A thin ring of dots.
+    const int dots = w > 100 ? 36 : 18;
+    for (int i = 0; i < dots; ++i) {
+        double a = 2 * M_PI * i / dots;
+        FillCircle(cr, cx + (w / 2 - w * 0.1) * std::cos(a), cy + (h / 2 - h * 0.1) * std::sin(a),
+                   std::max(0.6, w / 110), WithAlpha(kPlum, 0.22));
+    }
 }
 
 void DrawEmblemFor(cairo_t* cr, double w, double h, Rgba colour) {
@@ -148,24 +166,35 @@ void Arrow(cairo_t* cr, double x0, double y0, double cx, double cy, double x1, d
 void DrawHelpPicture(cairo_t* cr) {
     Backdrop(cr, 640, 361, Hex(0xE9E4D9), Hex(0xDCD6C8), 31);
 
+    constexpr double kCell = 34, kLeft = 50, kTop1 = 24, kTop2 = 142;
+    auto at = [&](double top, int col, int row) {
+        return std::pair{kLeft + kCell * col + kCell / 2, top + kCell * row + kCell / 2};
+    };
+    const int cells[4][2] = {{0, 0}, {3, 0}, {2, 2}, {4, 1}};
+
     // Step 1: remember where the numbers are.
-    StepBadge(cr, 28, 30, 1);
-    MiniBoard(cr, 50, 20, 38, 5, 3);
-    NumberToken(cr, 50 + 19, 20 + 19, 15, 1, kPieces[0]);
-    NumberToken(cr, 50 + 38 * 3 + 19, 20 + 19, 15, 2, kPieces[1]);
-    NumberToken(cr, 50 + 38 * 2 + 19, 20 + 38 * 2 + 19, 15, 3, kPieces[2]);
-    NumberToken(cr, 50 + 38 * 4 + 19, 20 + 38 + 19, 15, 4, kPieces[3]);
+    StepBadge(cr, 28, kTop1 + 12, 1);
+    MiniBoard(cr, kLeft, kTop1, kCell, 5, 3);
+    for (int i = 0; i < 4; ++i) {
+        auto [x, y] = at(kTop1, cells[i][0], cells[i][1]);
+        NumberToken(cr, x, y, 13.5, i + 1, kPieces[i]);
+    }
 
     // Step 2: the covers move; follow them, then click in order.
-    StepBadge(cr, 28, 146, 2);
-    MiniBoard(cr, 50, 136, 38, 5, 3);
-    CoverToken(cr, 50 + 19, 136 + 19, 15, false);
-    CoverToken(cr, 50 + 38 * 3 + 19, 136 + 19, 15, false);
-    CoverToken(cr, 50 + 38 * 2 + 19, 136 + 38 * 2 + 19, 15, false);
-    CoverToken(cr, 50 + 38 * 4 + 19, 136 + 38 + 19, 15, false);
-    Arrow(cr, 50 + 19, 136 + 38, 60, 136 + 100, 50 + 38 + 12, 136 + 38 * 2 + 14, Hex(0xE0604C));
-    Arrow(cr, 50 + 38 * 3 + 24, 136 + 34, 50 + 38 * 3 + 40, 136 + 60, 50 + 38 * 3 + 22, 136 + 38 + 26,
-          Hex(0xE0604C));
+    StepBadge(cr, 28, kTop2 + 12, 2);
+    MiniBoard(cr, kLeft, kTop2, kCell, 5, 3);
+    for (int i = 0; i < 4; ++i) {
+        auto [x, y] = at(kTop2, cells[i][0], cells[i][1]);
+        CoverToken(cr, x, y, 13.5, false);
+    }
+    {
+        auto [x0, y0] = at(kTop2, 0, 0);
+        auto [x1, y1] = at(kTop2, 1, 2);
+        Arrow(cr, x0, y0 + 16, x0 - 4, y1, x1 - 15, y1, kCoral);
+        auto [x2, y2] = at(kTop2, 3, 0);
+        auto [x3, y3] = at(kTop2, 3, 1);
+        Arrow(cr, x2 + 12, y2 + 10, x2 + 20, y3 - 6, x3 + 14, y3 + 2, kCoral);
+    }
 
     // The light boxes the two rule texts are written in.
     for (const auto& box : {std::pair{28.0, 104.0}, std::pair{136.0, 114.0}}) {

@@ -21,11 +21,11 @@ void DrawTitleBackground(cairo_t* cr) {
     const struct {
         double x, y, r;
         int n;
-    } tokens[] = {{70, 78, 26, 1}, {570, 64, 22, 2}, {528, 200, 30, 3}, {104, 206, 20, 4}, {604, 150, 16, 5}};
+    } tokens[] = {{70, 78, 26, 1}, {570, 64, 22, 2}, {574, 222, 26, 3}, {72, 222, 20, 4}, {606, 140, 16, 5}};
     for (const auto& t : tokens) {
         NumberToken(cr, t.x, t.y, t.r, t.n, WithAlpha(kPieces[t.n - 1], 1.0));
     }
-    CoverToken(cr, 36, 150, 16, false);
+    CoverToken(cr, 34, 150, 16, false);
     CoverToken(cr, 470, 86, 18, true);
 
     Emblem(cr, 320, 70, 96, kBlue);
@@ -33,6 +33,8 @@ void DrawTitleBackground(cairo_t* cr) {
     DrawText(cr, Font{20, false}, "Mental exercise for every day", 320, 210, Align::Centre, Hex(0x4E5E66));
     FillRoundedRect(cr, 270, 232, 100, 22, 11, WithAlpha(kTeal, 0.9));
     DrawText(cr, Font{13, true}, "DEMO", 320, 243, Align::Centre, Hex(0xFFFFFF));
+
+    DrawText(cr, Font{11, false}, "\xC2\xA9 Pebblewick Games", 632, 470, Align::Right, Hex(0x7A7268));
 
     // The instruction box the language buttons sit in.
     SoftShadow(cr, 28, 272, 584, 104, 16, 6, 0.18);

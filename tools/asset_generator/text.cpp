@@ -66,4 +66,25 @@ void DrawOutlinedText(cairo_t* cr, const Font& font, const std::string& text, do
     cairo_fill(cr);
 }
 
+void DrawSpacedText(cairo_t* cr, const Font& font, const std::string& text, double tracking, double cx,
+                    double cy, Rgba fill) {
+    Select(cr, font);
+    double total = 0;
+    for (char c : text) {
+        cairo_text_extents_t ext;
+        cairo_text_extents(cr, std::string(1, c).c_str(), &ext);
+        total += ext.x_advance;
+    }
+    total += tracking * double(text.size() - 1);
+    double x = cx - total / 2;
+    for (char c : text) {
+        const std::string letter(1, c);
+        cairo_text_extents_t ext;
+        Select(cr, font);
+        cairo_text_extents(cr, letter.c_str(), &ext);
+        DrawText(cr, font, letter, x + ext.x_bearing, cy, Align::Left, fill);
+        x += ext.x_advance + tracking;
+    }
+}
+
 } // namespace zx::assets

@@ -31,4 +31,8 @@ void DrawText(cairo_t* cr, const Font& font, const std::string& text, double x, 
 void DrawOutlinedText(cairo_t* cr, const Font& font, const std::string& text, double x, double cy,
                       Align align, Rgba fill, Rgba outline, double outlineWidth);
 
+// Letter-spaced text (tracking in pixels between letters), centred on (cx, cy). ASCII only.
+void DrawSpacedText(cairo_t* cr, const Font& font, const std::string& text, double tracking, double cx,
+                    double cy, Rgba fill);
+
 } // namespace zx::assets
