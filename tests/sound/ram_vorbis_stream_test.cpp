@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Seeks, SeekCallbackTest,
 TEST(ReadCallbackTest, CopiesNoFurtherThanTheData) {
     const uint8_t data[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     Source source{data, 10, 6};
-    uint8_t out[8] = {};
+    uint8_t out[16] = {};
     EXPECT_EQ(cRAMVorbisStream::ReadCallback(out, 1, 8, &source), 4u);
     EXPECT_EQ(std::memcmp(out, data + 6, 4), 0);
     EXPECT_EQ(source.position, 10u);
