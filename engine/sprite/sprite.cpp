@@ -10,18 +10,10 @@
 #include "platform/d3d9/d3d9.h"
 #include "platform/d3d9/d3dx9.h"
 #include "platform/dxut/dxut.h"
-#include "platform/win32/win32.h"
 
 namespace OrvEngine {
 
 namespace {
-
-void GetClientSize(f32* w, f32* h) {
-    RECT rc{0, 0, 0, 0};
-    GetClientRect(DXUTGetHWND(), &rc);
-    *w = static_cast<f32>(rc.right - rc.left);
-    *h = static_cast<f32>(rc.bottom - rc.top);
-}
 
 D3DCOLORVALUE ColourValue(u32 argb, u32 alpha) {
     return D3DCOLORVALUE{((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f,
@@ -298,11 +290,12 @@ bool CSprite::ClipToRect(const RECT* clip, f32* x, f32* y, f32* w, f32* h, f32* 
 
 void CSprite::ApplyTransform() {
     IDirect3DDevice9* device = DXUTGetD3D9Device();
-    if (!device)
+    CDevice* states = CDevice::GetInstance();
+    if (!device || !states)
         return;
     f32 cw = 0.0f;
     f32 ch = 0.0f;
-    GetClientSize(&cw, &ch);
+    states->GetClientSize(&cw, &ch);
     if (cw <= 0.0f || ch <= 0.0f)
         return; // a minimized window: the projection would divide by zero
 
@@ -354,8 +347,7 @@ void CSprite::ApplyTransform() {
     texture._32 = v;
     texture._33 = 0.0f;
     device->SetTransform(D3DTS_TEXTURE0, &texture);
-    if (CDevice* states = CDevice::GetInstance())
-        states->SetTextureStageState(D3DTSS_TEXTURETRANSFORMFLAGS, D3DTTFF_COUNT2);
+    states->SetTextureStageState(D3DTSS_TEXTURETRANSFORMFLAGS, D3DTTFF_COUNT2);
 }
 
 void CSprite::Draw() {
@@ -376,9 +368,9 @@ void CSprite::Draw() {
         return;
     f32 cw = 0.0f;
     f32 ch = 0.0f;
-    GetClientSize(&cw, &ch);
+    states->GetClientSize(&cw, &ch);
     if (cw <= 0.0f || ch <= 0.0f)
-        return;
+        return; // minimized: nothing to project onto
     ApplyTransform();
 
     IDirect3DTexture9* texture = m_texture ? m_texture->GetTexture() : nullptr;
