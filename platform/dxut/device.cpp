@@ -214,6 +214,9 @@ void Cleanup() {
     ReleaseDevice();
     if (s.focusWindow && IsWindow(s.focusWindow))
         DestroyWindow(s.focusWindow);
+    // No loop runs to read the quit message the window's end posted.
+    MSG quit;
+    PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
     delete s.presenter;
     s.presenter = nullptr;
     if (s.d3d)
