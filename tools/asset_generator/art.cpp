@@ -134,6 +134,46 @@ void CoverToken(cairo_t* cr, double cx, double cy, double radius, bool question)
     }
 }
 
+// Soft light rays around the emblem, fading outwards.
+void Sunburst(cairo_t* cr, double cx, double cy, double radius) {
+    cairo_push_group(cr);
+    for (int i = 0; i < 24; ++i) {
+        const double a0 = 2 * M_PI * i / 24, a1 = a0 + M_PI / 24;
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + radius * std::cos(a0), cy + radius * std::sin(a0));
+        cairo_line_to(cr, cx + radius * std::cos(a1), cy + radius * std::sin(a1));
+        cairo_close_path(cr);
+    }
+    SetColor(cr, Hex(0xFFFFFF, 0.5));
+    cairo_fill(cr);
+    cairo_pattern_t* rays = cairo_pop_group(cr);
+    cairo_pattern_t* fade = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0.5);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0.0);
+    cairo_set_source(cr, rays);
+    cairo_mask(cr, fade);
+    cairo_pattern_destroy(fade);
+    cairo_pattern_destroy(rays);
+}
+
+void Waves(cairo_t* cr, double top) {
+    const struct {
+        double base, amp, phase;
+        Rgba c;
+    } waves[] = {{top, 14, 0.6, Hex(0x9CC9C4, 0.35)}, {top + 24, 10, 2.2, Hex(0x7FB3AE, 0.3)}};
+    for (const auto& w : waves) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, 480);
+        for (int x = 0; x <= 640; x += 8) {
+            cairo_line_to(cr, x, w.base - w.amp * std::sin(x / 640.0 * 2 * M_PI + w.phase));
+        }
+        cairo_line_to(cr, 640, 480);
+        cairo_close_path(cr);
+        SetColor(cr, w.c);
+        cairo_fill(cr);
+    }
+}
+
 void Backdrop(cairo_t* cr, double w, double h, Rgba top, Rgba bottom, unsigned seed) {
     cairo_rectangle(cr, 0, 0, w, h);
     FillPathVertical(cr, 0, h, top, bottom);

@@ -19,4 +19,10 @@ void CoverToken(cairo_t* cr, double cx, double cy, double radius, bool question)
 // The window-sized backdrop of the screens: gradient from top to bottom tone with soft discs.
 void Backdrop(cairo_t* cr, double w, double h, Rgba top, Rgba bottom, unsigned seed);
 
+// Soft light rays from (cx, cy), fading out by radius.
+void Sunburst(cairo_t* cr, double cx, double cy, double radius);
+
+// Two gentle hills along the bottom of a 640-wide screen, the first cresting near y = top.
+void Waves(cairo_t* cr, double top);
+
 } // namespace zx::assets

@@ -16,6 +16,8 @@ using namespace palette;
 
 void DrawClosingBackground(cairo_t* cr) {
     Backdrop(cr, 640, 480, Hex(0xD9E9E4), Hex(0xE6DFD0), 41);
+    Sunburst(cr, 320, 60, 380);
+    Waves(cr, 420);
     const struct {
         double x, y, r;
         int n;

@@ -16,6 +16,8 @@ using namespace palette;
 
 void DrawTitleBackground(cairo_t* cr) {
     Backdrop(cr, 640, 480, Hex(0xCBE3E6), Hex(0xE6DFD0), 11);
+    Sunburst(cr, 320, 80, 420);
+    Waves(cr, 408);
 
     // Floating tokens of the game around the name.
     const struct {

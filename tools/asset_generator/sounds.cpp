@@ -131,6 +131,7 @@ Sound Warning() { // SE0103: 20 and 10 seconds left
 Sound Whoosh(double dur, double from, double to, std::uint32_t seed) { // SE0501: a panel slides in
     Track t(dur);
     Noise n = Hiss(0, dur, 0.8, dur * 0.45, from, to, 250, seed, dur * 0.35);
+    n.lowpassOrder = 3;
     t.Add(n);
     t.Reverb(0.15, 0.6);
     return synth::Finish(t, 0.5);
@@ -435,7 +436,7 @@ std::vector<SoundSpec> SoundArchive() {
         {"pt02.ogg", 1, [] { return Pluck(Midi(79), 0.3); }},
         {"SE0103.ogg", 1, Warning},
         {"SE0104.ogg", 1, Alert},
-        {"SE0501.ogg", 1, [] { return Whoosh(0.35, 600, 5000, 31); }},
+        {"SE0501.ogg", 1, [] { return Whoosh(0.4, 500, 2500, 31); }},
         {"se08.ogg", 1, SelectBlip},
         {"SE1101.ogg", 1, Thump},
         {"SE1301.ogg", 1, Shaker},

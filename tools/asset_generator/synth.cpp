@@ -87,15 +87,18 @@ void Track::Add(const Noise& noise) {
     Random rnd(noise.seed);
     const std::size_t begin = std::size_t(noise.start * rate_);
     const std::size_t count = std::size_t(noise.duration * rate_);
-    double low = 0, highState = 0, prev = 0;
+    std::vector<double> low(std::max(1, noise.lowpassOrder), 0.0);
+    double highState = 0, prev = 0;
     const double hp = noise.highpass > 0 ? std::exp(-2.0 * M_PI * noise.highpass / rate_) : 0;
     for (std::size_t i = 0; i < count && begin + i < data_.size(); ++i) {
         const double t = double(i) / rate_;
         const double cutoff = noise.lowpassFrom + (noise.lowpassTo - noise.lowpassFrom) * t / noise.duration;
         const double k = OnePoleCoefficient(cutoff, rate_);
-        double white = rnd.Uniform(-1, 1);
-        low += k * (white - low);
-        double s = low;
+        double s = rnd.Uniform(-1, 1);
+        for (double& stage : low) {
+            stage += k * (s - stage);
+            s = stage;
+        }
         if (noise.highpass > 0) {
             highState = hp * (highState + s - prev);
             prev = s;

@@ -43,7 +43,8 @@ struct Noise {
     double decay = 0.05;
     double lowpassFrom = 8000; // Hz, one-pole, swept linearly over the duration
     double lowpassTo = 8000;
-    double highpass = 0; // Hz, one-pole
+    double highpass = 0;  // Hz, one-pole
+    int lowpassOrder = 1; // cascaded one-pole stages, 6 dB per octave each
     std::uint32_t seed = 1;
 };
 
