@@ -123,9 +123,8 @@ void AddClockPictures(PictureList& out) {
             {kDir + "game_time_y3" + s + ".png", 54, 54, [tone](cairo_t* cr) { DrawDisc(cr, tone); }});
         out.push_back({kDir + "game_time_num_" + t.number + ".png", 330, 40,
                        [tone](cairo_t* cr) { DrawDigitStrip(cr, Darker(tone, 0.15), tone, 0); }});
-        out.push_back({kDir + "game_time_num_l" + t.number + ".png", 330, 40, [tone](cairo_t* cr) {
-                           DrawDigitStrip(cr, Hex(0xFFFFFF), Darker(kCoral, 0.35), 2.2);
-                       }});
+        out.push_back({kDir + "game_time_num_l" + t.number + ".png", 330, 40,
+                       [](cairo_t* cr) { DrawDigitStrip(cr, Hex(0xFFFFFF), Darker(kCoral, 0.35), 2.2); }});
     }
 }
 

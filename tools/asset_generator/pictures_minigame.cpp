@@ -82,15 +82,8 @@ struct FinishWords {
 };
 
 const FinishWords kFinish[] = {
-    {"e", "Complete!", "Time's up!"},
-    {"g", "Geschafft!", "Zeit um!"},
-    {"f", "Termin\xC3\xA9 !",
-     "Temps \xC3\xA9"
-     "coul\xC3\xA9 !"},
-    {"s",
-     "\xC2\xA1"
-     "Completado!",
-     "\xC2\xA1Tiempo agotado!"},
+    {"e", "Complete!", "Time's up!"},       {"g", "Geschafft!", "Zeit um!"},
+    {"f", "Terminé !", "Temps écoulé !"},   {"s", "¡Completado!", "¡Tiempo agotado!"},
     {"i", "Completato!", "Tempo scaduto!"},
 };
 

@@ -36,7 +36,7 @@ void DrawTitleBackground(cairo_t* cr) {
     FillRoundedRect(cr, 270, 232, 100, 22, 11, WithAlpha(kTeal, 0.9));
     DrawText(cr, Font{13, true}, "DEMO", 320, 243, Align::Centre, Hex(0xFFFFFF));
 
-    DrawText(cr, Font{11, false}, "\xC2\xA9 Pebblewick Games", 632, 470, Align::Right, Hex(0x7A7268));
+    DrawText(cr, Font{11, false}, "© Pebblewick Games", 632, 470, Align::Right, Hex(0x7A7268));
 
     // The instruction box the language buttons sit in.
     SoftShadow(cr, 28, 272, 584, 104, 16, 6, 0.18);
@@ -49,10 +49,8 @@ void DrawTitleBackground(cairo_t* cr) {
     cairo_stroke(cr);
     // Heading tab.
     FillRoundedRect(cr, 40, 281, 560, 32, 10, WithAlpha(kBlue, 0.12));
-    DrawText(
-        cr, Font{15, true},
-        "How to play  \xC2\xB7  Spielregeln  \xC2\xB7  R\xC3\xA8gles  \xC2\xB7  Reglas  \xC2\xB7  Regole",
-        320, 297, Align::Centre, kBlue);
+    DrawText(cr, Font{15, true}, "How to play  ·  Spielregeln  ·  Règles  ·  Reglas  ·  Regole", 320, 297,
+             Align::Centre, kBlue);
 }
 
 void DrawLanguageButton(cairo_t* cr, const std::string& name) {
@@ -81,10 +79,7 @@ void DrawStartButton(cairo_t* cr) {
 void AddTitlePictures(PictureList& out) {
     out.push_back({"data/tq/texture/trialzentho/bg_demo_00.png", 640, 480, DrawTitleBackground});
     const char* codes[] = {"e", "g", "f", "s", "i"};
-    const char* names[] = {"English", "Deutsch",
-                           "Fran\xC3\xA7"
-                           "ais",
-                           "Espa\xC3\xB1ol", "Italiano"};
+    const char* names[] = {"English", "Deutsch", "Français", "Español", "Italiano"};
     for (int i = 0; i < 5; ++i) {
         std::string name = names[i];
         out.push_back({std::string("data/tq/texture/1_1/bu_language_menu_") + codes[i] + ".png", 105, 38,
