@@ -393,6 +393,7 @@ TEST_F(SpriteTest, NewVertexBufferDestroysTheOldId) {
     EXPECT_EQ(CVertexBufferManager::GetInstance()->Get(old)->GetLength(), 0u);
 }
 
+// The sprite must not reach the deleted dictionary or manager (the sanitizer build catches it if it does).
 TEST(SpriteWithoutEngineTest, DestroyedAfterTheEngineIsHarmless) {
     RecordingDevice device;
     EngineFixture engine(&device);
@@ -400,6 +401,7 @@ TEST(SpriteWithoutEngineTest, DestroyedAfterTheEngineIsHarmless) {
     sprite->SetTexture(CTexDic::GetInstance()->CreateTexture(4, 4));
     CTexDic::Destroy();
     CVertexBufferManager::Destroy();
+    EXPECT_EQ(enginetest::RefCount(device.vertexBuffers.back()), 1u); // the manager let the buffer go
     sprite.reset();
 }
 
