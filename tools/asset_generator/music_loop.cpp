@@ -22,6 +22,8 @@ double Midi(double note) {
 const std::vector<Partial> kPiano = {{1, 1}, {2, 0.3, 1.8}, {3, 0.1, 2.5}};
 const std::vector<Partial> kMarimba = {{1, 1}, {4, 0.15, 4}, {9.9, 0.04, 8}};
 const std::vector<Partial> kBass = {{1, 1}, {2, 0.35}, {3, 0.12}};
+// A warm pad: two slightly detuned fundamentals and a soft octave.
+const std::vector<Partial> kPad = {{1, 1}, {1.004, 0.8}, {2, 0.18}};
 
 void Play(Track& t, double at, double dur, double note, double gain, double decay,
           const std::vector<Partial>& partials, double attack) {
@@ -42,6 +44,7 @@ Track DryPeriod() {
     for (int bar = 0; bar < 4; ++bar) {
         const double b = bar * 8 * kEighth;
         for (double n : chords[bar]) {
+            Play(t, b, 2.3, n - 12, 0.05, 3.0, kPad, 0.5);
             Play(t, b, 1.4, n, 0.11, 0.6, kPiano, 0.01);
             Play(t, b + 3 * kEighth, 1.0, n, 0.07, 0.4, kPiano, 0.01);
         }
@@ -65,7 +68,7 @@ Track DryPeriod() {
         Noise hat;
         hat.start = e * kEighth;
         hat.duration = 0.06;
-        hat.gain = 0.12;
+        hat.gain = 0.08;
         hat.decay = 0.015;
         hat.lowpassFrom = hat.lowpassTo = 12000;
         hat.highpass = 6000;

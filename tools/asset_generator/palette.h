@@ -28,7 +28,7 @@ inline constexpr Rgba kOrangeBarBottom = Hex(0x7A4710);
 inline constexpr Rgba kGreenBarTop = Hex(0x4F7D2E);
 inline constexpr Rgba kGreenBarBottom = Hex(0x34571C);
 
-inline constexpr Rgba kButtonGreen = Hex(0x3E8A5C);
+inline constexpr Rgba kButtonGreen = Hex(0x2C7146);
 inline constexpr Rgba kCoral = Hex(0xE0604C);
 inline constexpr Rgba kGold = Hex(0xE9B640);
 inline constexpr Rgba kTeal = Hex(0x2E8C9A);

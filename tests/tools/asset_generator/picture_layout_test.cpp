@@ -116,6 +116,7 @@ TEST(PictureLayout, TextTheGameDrawsOverPicturesIsLegible) {
         int x, y, w, h;       // where the text lies, in picture pixels
         std::uint32_t text;   // the text's colour
         std::uint32_t behind; // what the picture is drawn over
+        double minimum = 4.5; // 3.0 is enough for large text
     };
     const Case cases[] = {
         {"data/tq/texture/bar/bg_img_blue_top.png", 74, 10, 500, 60, 0xECE9E7, 0xDCD6C8},
@@ -126,12 +127,14 @@ TEST(PictureLayout, TextTheGameDrawsOverPicturesIsLegible) {
         {"data/tq/old/GameProgress/game_time_bg_blue.png", 20, 98, 100, 18, 0x396B79, 0xDCD6C8},
         {"data/tq/old/MiniGame/help/game_help_mekakushi.png", 279, 41, 330, 60, 0x000000, 0xDCD6C8},
         {"data/tq/old/MiniGame/help/game_help_mekakushi.png", 280, 149, 330, 90, 0x000000, 0xDCD6C8},
+        {"data/tq/texture/control/bu_green_201x64.png", 30, 12, 140, 36, 0xE1F2DF, 0xDCD6C8, 3.0},
+        {"data/tq/texture/5_1/bu_green_163x64.png", 25, 12, 110, 36, 0xE1F2DF, 0xDCD6C8, 3.0},
     };
     for (const Case& c : cases) {
         const zxtest::Image im = Load(c.path);
         const double text =
             Luminance(((c.text >> 16) & 255) / 255.0, ((c.text >> 8) & 255) / 255.0, (c.text & 255) / 255.0);
-        EXPECT_GE(Contrast(AverageLuminance(im, c.x, c.y, c.w, c.h, c.behind), text), 4.5) << c.path;
+        EXPECT_GE(Contrast(AverageLuminance(im, c.x, c.y, c.w, c.h, c.behind), text), c.minimum) << c.path;
     }
 }
 
