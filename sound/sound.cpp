@@ -24,7 +24,8 @@ struct SoundSystem {
     std::mutex stopMutex;
     std::condition_variable stopSignal;
     bool stopRequested = false; // guarded by stopMutex
-    std::thread thread;         // touched only by SoundInit and SoundShutdown
+    std::mutex lifetimeMutex;   // one SoundInit or SoundShutdown at a time
+    std::thread thread;         // guarded by lifetimeMutex
 };
 
 // Never destroyed: the state stays valid for anything that runs while the process exits.
@@ -56,14 +57,11 @@ void WithManager(F f) {
         f(*s.manager);
 }
 
-// One SoundInit/SoundShutdown at a time.
-std::mutex lifetimeMutex;
-
 } // namespace
 
 void SoundInit(HWND window, const void* archive, uint32_t size) {
-    std::lock_guard lifetime(lifetimeMutex);
     SoundSystem& s = System();
+    std::lock_guard lifetime(s.lifetimeMutex);
     if (s.thread.joinable())
         return;
     {
@@ -81,8 +79,8 @@ void SoundInit(HWND window, const void* archive, uint32_t size) {
 }
 
 void SoundShutdown() {
-    std::lock_guard lifetime(lifetimeMutex);
     SoundSystem& s = System();
+    std::lock_guard lifetime(s.lifetimeMutex);
     if (s.thread.joinable()) {
         {
             std::lock_guard stop(s.stopMutex);

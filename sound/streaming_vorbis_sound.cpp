@@ -1,6 +1,7 @@
 // Streaming sounds: the ring, the wrap count of the play cursor, fades and the refill.
 #include "sound/streaming_vorbis_sound.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 

@@ -12,7 +12,6 @@ inline constexpr HRESULT DSERR_INVALIDPARAM = E_INVALIDARG;
 inline constexpr HRESULT DSERR_INVALIDCALL = HRESULT(0x88780032u);
 inline constexpr HRESULT DSERR_CONTROLUNAVAIL = HRESULT(0x8878001Eu);
 inline constexpr HRESULT DSERR_BADFORMAT = HRESULT(0x88780064u);
-inline constexpr HRESULT DSERR_OUTOFMEMORY = E_OUTOFMEMORY;
 inline constexpr HRESULT DSERR_NOAGGREGATION = HRESULT(0x80040110u);
 
 inline constexpr DWORD DSSCL_NORMAL = 1;
@@ -36,7 +35,6 @@ inline constexpr DWORD DSBSIZE_MIN = 4;
 inline constexpr DWORD DSBSIZE_MAX = 0x0FFFFFFF;
 inline constexpr DWORD DSBFREQUENCY_MIN = 100;
 inline constexpr DWORD DSBFREQUENCY_MAX = 200000;
-inline constexpr DWORD DSBPN_OFFSETSTOP = 0xFFFFFFFF;
 
 inline constexpr WORD WAVE_FORMAT_PCM = 1;
 
@@ -60,7 +58,7 @@ struct DSBUFFERDESC {
 };
 
 // hEventNotify is an event of platform/win32 (CreateEventW); it is set when the play cursor passes
-// dwOffset, or when the buffer stops for DSBPN_OFFSETSTOP.
+// dwOffset.
 struct DSBPOSITIONNOTIFY {
     DWORD dwOffset;
     HANDLE hEventNotify;

@@ -165,10 +165,7 @@ HRESULT SoundBuffer::SetVolume(LONG volume) {
 
 HRESULT SoundBuffer::Stop() {
     std::lock_guard lock(device_->Mutex());
-    if (playing_) {
-        playing_ = false;
-        SignalPassed(0, 0, true);
-    }
+    playing_ = false;
     return DS_OK;
 }
 
@@ -176,8 +173,7 @@ HRESULT SoundBuffer::SetNotificationPositions(DWORD count, const DSBPOSITIONNOTI
     if (count != 0 && !positions)
         return DSERR_INVALIDPARAM;
     for (DWORD i = 0; i < count; ++i) {
-        if (!positions[i].hEventNotify ||
-            (positions[i].dwOffset >= bytes_ && positions[i].dwOffset != DSBPN_OFFSETSTOP))
+        if (!positions[i].hEventNotify || positions[i].dwOffset >= bytes_)
             return DSERR_INVALIDPARAM;
     }
     std::lock_guard lock(device_->Mutex());
@@ -187,11 +183,9 @@ HRESULT SoundBuffer::SetNotificationPositions(DWORD count, const DSBPOSITIONNOTI
     return DS_OK;
 }
 
-void SoundBuffer::SignalPassed(uint32_t from, uint64_t travelled, bool stopped) {
+void SoundBuffer::SignalPassed(uint32_t from, uint64_t travelled) {
     for (const DSBPOSITIONNOTIFY& n : notifications_) {
-        const bool reached =
-            n.dwOffset == DSBPN_OFFSETSTOP ? stopped : mixer::PassedMark(bytes_, from, travelled, n.dwOffset);
-        if (reached)
+        if (mixer::PassedMark(bytes_, from, travelled, n.dwOffset))
             SetEvent(n.hEventNotify);
     }
 }
@@ -205,7 +199,7 @@ void SoundBuffer::MixInto(std::span<float> mix, uint32_t rate) {
         playing_ = false;
         voice_.position = 0;
     }
-    SignalPassed(from, result.travelled * blockAlign_, result.ended);
+    SignalPassed(from, result.travelled * blockAlign_);
 }
 
 } // namespace dsound

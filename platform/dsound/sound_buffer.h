@@ -38,7 +38,7 @@ public:
 private:
     ~SoundBuffer() override;
     uint32_t PlayCursor() const;
-    void SignalPassed(uint32_t from, uint64_t travelled, bool stopped);
+    void SignalPassed(uint32_t from, uint64_t travelled);
 
     DirectSound* device_;
     DWORD flags_;
