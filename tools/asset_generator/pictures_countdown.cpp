@@ -20,6 +20,12 @@ void RingCell(cairo_t* cr, double cx, double cy, int frame) {
     if (frame == 0) {
         return;
     }
+    // A faint track shows the whole circle the ring is closing on.
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, kRingRadius, 0, 2 * M_PI);
+    cairo_set_line_width(cr, 8);
+    SetColor(cr, WithAlpha(kBlue, 0.18));
+    cairo_stroke(cr);
     const double start = -M_PI / 2;
     const double end = start + 2 * M_PI * frame / (kRingFrames - 1);
     cairo_set_line_cap(cr, frame == kRingFrames - 1 ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_ROUND);

@@ -71,6 +71,7 @@ void DrawBarBottom(cairo_t* cr, const BarTones& t) {
 
 void DrawSceneBackground(cairo_t* cr) {
     Backdrop(cr, 640, 480, Hex(0xEDE8DE), Hex(0xD6CFBF), 23);
+    Waves(cr, 418);
     // A quiet dot grid for texture.
     for (int y = 12; y < 480; y += 24) {
         for (int x = (y / 24) % 2 ? 12 : 24; x < 640; x += 24) {
