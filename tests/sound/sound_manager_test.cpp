@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "sound/ram_vorbis_file_pack.h"
 #include "tests/sound/fake_dsound.h"
 #include "tests/sound/test_sounds.h"
 
@@ -182,6 +183,23 @@ TEST(SilentManagerTest, WithoutADeviceEveryRequestIsTakenAndNothingSounds) {
     manager.Tick();
     for (uint32_t i = 0; i < cSoundManager::kSlotCount; ++i)
         EXPECT_EQ(manager.Slot(i).sound, nullptr);
+}
+
+TEST(ManagerWithArchiveTest, Index41LeavesItsSlotSilentAndTheLogNamesIt) {
+    soundtest::TempDir dir;
+    const auto click = soundtest::EncodeOgg(soundtest::Sine(1000, 8000, 441, 1, 44100), 1, 44100);
+    const auto archive = soundtest::SoundArchive({click}, 41);
+    FakeDevice device;
+    cSoundManager manager([] { return DWORD(0); });
+    manager.Init(std::make_unique<cVorbisSoundEngine>(nullptr, &device),
+                 std::make_unique<cRAMVorbisFilePack>(archive.data(), uint32_t(archive.size())));
+    manager.SetSEVolume();
+    manager.PlaySE(40);
+    manager.PlaySE(41);
+    manager.Tick();
+    EXPECT_NE(manager.Slot(40).sound, nullptr);
+    EXPECT_EQ(manager.Slot(41).sound, nullptr);
+    EXPECT_EQ(dir.Read("SoundLog.txt"), "Create in memory stream failed.\nStream index:41\n");
 }
 
 } // namespace

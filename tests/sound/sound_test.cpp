@@ -51,6 +51,14 @@ protected:
         return error ? 0 : bytes / 4;
     }
 
+    // Waits until the device has written `frames` frames: it runs at its own pace, slower on a busy machine.
+    void WaitForFrames(uint64_t frames) const {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (FramesWritten() < frames && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(10ms);
+        ASSERT_GE(FramesWritten(), frames) << "the audio device stalled";
+    }
+
     // The output as (left, right) frames, once the device is closed.
     std::vector<std::array<int16_t, 2>> Output() const {
         std::ifstream in(output_, std::ios::binary);
@@ -78,8 +86,9 @@ protected:
 
 TEST_F(SoundSystemTest, AnEffectPlaysOnceAtTheStartUpVolumeOnBothSides) {
     Start(soundtest::Sine(440, 20000, kRate / 2, 1, kRate), soundtest::Sine(220, 8000, kRate, 1, kRate));
+    const uint64_t requestedAt = FramesWritten();
     SoundPlaySE(30);
-    std::this_thread::sleep_for(1s);
+    WaitForFrames(requestedAt + effect_.size() + kRate / 2);
     SoundShutdown();
 
     const auto out = Output();
@@ -103,10 +112,10 @@ TEST_F(SoundSystemTest, AnEffectPlaysOnceAtTheStartUpVolumeOnBothSides) {
 TEST_F(SoundSystemTest, DisablingMutesFromTheNextTick) {
     Start(soundtest::Sine(440, 20000, 4410, 1, kRate), soundtest::Sine(330, 16000, kRate, 1, kRate));
     SoundPlayMusic();
-    std::this_thread::sleep_for(500ms);
+    WaitForFrames(FramesWritten() + kRate / 2);
     const uint64_t disabledAt = FramesWritten();
     SoundSetEnabled(false);
-    std::this_thread::sleep_for(600ms);
+    WaitForFrames(disabledAt + kRate / 2);
     SoundShutdown();
 
     const auto out = Output();
@@ -124,10 +133,10 @@ TEST_F(SoundSystemTest, LoopedMusicKeepsPlayingUntilStopped) {
     constexpr uint32_t kPeriod = kRate / 5; // 200 ms
     Start(soundtest::Sine(440, 20000, 4410, 1, kRate), soundtest::Sine(500, 16000, kPeriod, 1, kRate));
     SoundPlayMusic();
-    std::this_thread::sleep_for(1200ms);
+    WaitForFrames(FramesWritten() + 6 * kPeriod);
     const uint64_t stoppedAt = FramesWritten();
     SoundStopAll();
-    std::this_thread::sleep_for(500ms);
+    WaitForFrames(stoppedAt + kRate / 2);
     SoundShutdown();
 
     const auto out = Output();
@@ -158,7 +167,7 @@ TEST_F(SoundSystemTest, InitTwiceKeepsTheFirstAndShutdownEndsEverything) {
     const std::vector<uint8_t> empty(4, 0); // would be refused: every open would fail and log
     SoundInit(nullptr, empty.data(), uint32_t(empty.size()));
     SoundPlaySE(30);
-    std::this_thread::sleep_for(300ms);
+    WaitForFrames(FramesWritten() + kRate / 4);
     SoundShutdown();
     EXPECT_EQ(dir_.Read("SoundLog.txt"), ""); // the second archive never replaced the first
     EXPECT_LT(FirstSound(Output()), Output().size());
