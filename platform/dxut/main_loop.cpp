@@ -64,8 +64,9 @@ void AdvanceTime() {
 
 void DXUTRender3DEnvironment() {
     dxut::State& s = dxut::TheState();
-    // Never a frame in the middle of a device change (a timer frame from inside a device callback).
-    if (!s.device || s.insideDeviceCallback)
+    // Never a frame in the middle of a device change or of another frame's drawing (a timer frame
+    // from a modal loop); nested inside a frame move it runs, so the clock and input keep going.
+    if (!s.device || s.insideDeviceCallback || s.insideFrameRender)
         return;
     if (s.pauseRenderingCount > 0) {
         Pace();
@@ -78,8 +79,11 @@ void DXUTRender3DEnvironment() {
     // The frame move may have shut the framework down or toggled the mode.
     if (!s.device)
         return;
-    if (c.frameRender)
+    if (c.frameRender) {
+        s.insideFrameRender = true;
         c.frameRender(s.device, s.time, s.elapsedTime, c.frameRenderContext);
+        s.insideFrameRender = false;
+    }
     if (!s.device)
         return;
     s.device->Present(nullptr, nullptr, nullptr, nullptr);

@@ -67,6 +67,7 @@ struct State {
     bool deviceObjectsCreated = false;
     bool deviceObjectsReset = false;
     int insideDeviceCallback = 0;
+    bool insideFrameRender = false;
     Presenter* presenter = nullptr;
 
     bool active = true;

@@ -26,8 +26,8 @@ struct Queue {
 };
 
 Queue& TheQueue() {
-    static Queue queue;
-    return queue;
+    static auto* queue = new Queue; // outlives static destructors, like the window registry
+    return *queue;
 }
 
 constexpr UINT kMinimumTimerMs = 10;

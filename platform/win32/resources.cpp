@@ -17,8 +17,8 @@ struct Resource {
 // Entries are never freed while the program runs, so handles stay valid; unregistering empties one.
 std::mutex g_mutex;
 std::map<std::pair<std::u16string, unsigned>, std::unique_ptr<Resource>>& Registry() {
-    static std::map<std::pair<std::u16string, unsigned>, std::unique_ptr<Resource>> registry;
-    return registry;
+    static auto* registry = new std::map<std::pair<std::u16string, unsigned>, std::unique_ptr<Resource>>;
+    return *registry;
 }
 
 } // namespace

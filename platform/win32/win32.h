@@ -59,7 +59,8 @@ inline constexpr unsigned IDC_ARROW_ID = 32512;
 inline const LPCWSTR IDC_ARROW = MAKEINTRESOURCEW(IDC_ARROW_ID);
 inline const LPCWSTR IDI_APPLICATION = MAKEINTRESOURCEW(IDI_APPLICATION_ID);
 inline constexpr int BLACK_BRUSH = 4;
-// An icon resource is a blob of type u"ICON"; without one the result is null.
+// An icon resource is a BMP image registered as type u"ICON"; a window class's icon becomes the
+// window's icon. Without the resource the result is null.
 HICON LoadIconW(HINSTANCE instance, LPCWSTR name);
 // Executables carry no icons on this system: always null.
 HICON ExtractIconW(HINSTANCE instance, LPCWSTR exePath, UINT index);

@@ -32,14 +32,15 @@ constexpr int kDefaultClientWidth = 640;
 constexpr int kDefaultClientHeight = 480;
 constexpr int kMaximumClientSize = 16384;
 
+// The registries outlive every static destructor: the framework's exit handler still closes windows.
 std::map<std::u16string, WindowClass>& Classes() {
-    static std::map<std::u16string, WindowClass> classes;
-    return classes;
+    static auto* classes = new std::map<std::u16string, WindowClass>;
+    return *classes;
 }
 
 std::map<HWND, Window>& Windows() {
-    static std::map<HWND, Window> windows;
-    return windows;
+    static auto* windows = new std::map<HWND, Window>;
+    return *windows;
 }
 
 Window* Find(HWND window) {
@@ -55,6 +56,20 @@ bool StartVideo() {
     // The mouse reaches the game only inside the client area: no capture while a button is held.
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+// An icon is a BMP image (see LoadIconW); anything else leaves the desktop's default icon.
+void ApplyIcon(SDL_Window* window, HICON icon) {
+    const HRSRC resource = reinterpret_cast<HRSRC>(icon);
+    const void* data = LockResource(LoadResource(nullptr, resource));
+    const DWORD size = SizeofResource(nullptr, resource);
+    if (!data || size == 0 || size > DWORD(INT32_MAX))
+        return;
+    SDL_Surface* image = SDL_LoadBMP_RW(SDL_RWFromConstMem(data, int(size)), 1);
+    if (!image)
+        return;
+    SDL_SetWindowIcon(window, image);
+    SDL_FreeSurface(image);
 }
 
 LPARAM ClientSizeParam(const Window& w) {
@@ -136,6 +151,8 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD styl
         SetLastError(ERROR_DISPLAY_UNAVAILABLE);
         return nullptr;
     }
+    if (windowClass.description.hIcon)
+        ApplyIcon(sdl, windowClass.description.hIcon);
     const HWND handle = reinterpret_cast<HWND>(g_nextHandle);
     g_nextHandle += 0x10;
     Windows()[handle] = Window{windowClass.description.lpfnWndProc,

@@ -42,9 +42,13 @@ HRESULT Reset(IDirect3DDevice9*, const D3DSURFACE_DESC*, void*) {
     g_log.push_back("reset");
     return S_OK;
 }
+std::function<void()> g_onRender;
+
 void Render(IDirect3DDevice9* device, double, float, void*) {
     g_log.push_back("render");
     device->Clear(0, nullptr, D3DCLEAR_TARGET, g_clearColour, 1.0f, 0);
+    if (g_onRender)
+        g_onRender();
 }
 void Lost(void*) {
     g_log.push_back("lost");
@@ -97,6 +101,7 @@ protected:
         g_log.clear();
         g_accept = true;
         g_onFrameMove = nullptr;
+        g_onRender = nullptr;
         g_onMessage = nullptr;
         dxut::SetProcessArgumentsForTesting(std::vector<std::u16string>{u"test"});
         DXUTSetCallbackD3D9DeviceAcceptable(Acceptable);
@@ -202,6 +207,21 @@ TEST_F(Framework, EachFrameMovesThenRendersThenPresents) {
     DXUTRender3DEnvironment();
     EXPECT_EQ(ShownPixel(639, 479), 0x00FF00u);
     EXPECT_THAT(g_log, ElementsAre("move", "render", "move", "render"));
+}
+
+TEST_F(Framework, NestedFramesRunInsideAFrameMoveButNotInsideDrawing) {
+    Start();
+    bool nested = false;
+    g_onFrameMove = [&] {
+        if (!nested) {
+            nested = true;
+            DXUTRender3DEnvironment();
+        }
+    };
+    g_onRender = [] { DXUTRender3DEnvironment(); };
+    g_log.clear();
+    DXUTRender3DEnvironment();
+    EXPECT_THAT(g_log, ElementsAre("move", "move", "render", "render"));
 }
 
 TEST_F(Framework, TimerMessagesEvery16MillisecondsReachTheMessageProcedure) {

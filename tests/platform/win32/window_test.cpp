@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,9 @@ TEST(Module, FileNameIsTheExecutablePath) {
 }
 
 TEST(MessageBox, WithoutADisplayTheTextGoesToStandardError) {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!driver || (std::string(driver) != "offscreen" && std::string(driver) != "dummy"))
+        GTEST_SKIP() << "a real display would show the box and wait for a click";
     testing::internal::CaptureStderr();
     EXPECT_EQ(MessageBoxW(nullptr, u"The applicable font can not be found. \u00e9", u"Zenthorix Error",
                           MB_ICONERROR),
