@@ -31,13 +31,20 @@ inline uint32_t LerpArgb(uint32_t a, uint32_t b, uint32_t f) {
     return rb | ag;
 }
 
-inline uint32_t SampleLinear(const Texture& tex, int64_t s, int64_t t, Address au, Address av) {
+[[gnu::always_inline]] inline uint32_t SampleLinear(const Texture& tex, int64_t s, int64_t t, Address au,
+                                                    Address av) {
     const int64_t s8 = ToSubTexel(s);
     const int64_t t8 = ToSubTexel(t);
     const int64_t ix = s8 >> 8;
     const int64_t iy = t8 >> 8;
     const uint32_t fx = uint32_t(s8 & 255);
     const uint32_t fy = uint32_t(t8 & 255);
+    // All four texels inside: no addressing needed (the common case away from the edges).
+    if (uint64_t(ix) < uint64_t(tex.width - 1) && uint64_t(iy) < uint64_t(tex.height - 1)) {
+        const uint32_t* row0 = tex.texels + iy * tex.width + ix;
+        const uint32_t* row1 = row0 + tex.width;
+        return LerpArgb(LerpArgb(row0[0], row0[1], fx), LerpArgb(row1[0], row1[1], fx), fy);
+    }
     const int x0 = AddressTexel(ix, tex.width, au);
     const int x1 = AddressTexel(ix + 1, tex.width, au);
     const uint32_t* row0 = tex.texels + int64_t(AddressTexel(iy, tex.height, av)) * tex.width;

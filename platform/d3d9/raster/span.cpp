@@ -1,5 +1,6 @@
 #include "platform/d3d9/raster/span.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <utility>
@@ -33,6 +34,63 @@ const uint32_t* AlignedTexels(const SpanContext& c, const SpanStart& p, int coun
     return tex.texels + iy * tex.width + ix;
 }
 
+// Whether every depth value in row[0..count) lets z pass; written per function so the loops vectorise.
+bool AllPass(Compare func, float z, const float* row, int count) {
+    const auto all = [&](auto passes) {
+        int failures = 0;
+        for (int i = 0; i < count; ++i)
+            failures += passes(row[i]) ? 0 : 1;
+        return failures == 0;
+    };
+    switch (func) {
+    case Compare::Never:
+        return count == 0;
+    case Compare::Less:
+        return all([z](float d) { return z < d; });
+    case Compare::Equal:
+        return all([z](float d) { return z == d; });
+    case Compare::LessEqual:
+        return all([z](float d) { return z <= d; });
+    case Compare::Greater:
+        return all([z](float d) { return z > d; });
+    case Compare::NotEqual:
+        return all([z](float d) { return z != d; });
+    case Compare::GreaterEqual:
+        return all([z](float d) { return z >= d; });
+    case Compare::Always:
+        return true;
+    }
+    return false;
+}
+
+// SRCALPHA / INVSRCALPHA of texels straight onto the target, eight at a time: opaque blocks are copied
+// and clear blocks skipped, which BlendSrcAlpha would also do pixel by pixel.
+void BlendRun(uint32_t* out, const uint32_t* src, int count) {
+    uint32_t all = ~0u;
+    for (int i = 0; i < count; ++i)
+        all &= src[i];
+    if ((all >> 24) == 255) {
+        std::memcpy(out, src, size_t(count) * 4);
+        return;
+    }
+    constexpr int kBlock = 8;
+    int i = 0;
+    for (; i + kBlock <= count; i += kBlock) {
+        uint32_t all = ~0u, any = 0;
+        for (int k = 0; k < kBlock; ++k) {
+            all &= src[i + k];
+            any |= src[i + k];
+        }
+        if ((all >> 24) == 255)
+            std::memcpy(out + i, src + i, kBlock * 4);
+        else if ((any >> 24) != 0)
+            for (int k = 0; k < kBlock; ++k)
+                out[i + k] = BlendSrcAlpha(src[i + k], out[i + k]);
+    }
+    for (; i < count; ++i)
+        out[i] = BlendSrcAlpha(src[i], out[i]);
+}
+
 template <unsigned F>
 void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
     constexpr bool texture = F & kTexture;
@@ -44,13 +102,30 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
         depth = c.target.depth + int64_t(y) * c.target.pitch;
     const int count = x1 - x0;
 
+    // Constant depth that passes along the whole span: tested and (without an alpha test) written at once.
+    bool depthPassed = false, depthWritten = false;
+    if constexpr ((F & kDepth) && !general) {
+        if (c.dz == 0.0f && AllPass(c.depthFunc, p.z, depth + x0, count)) {
+            depthPassed = true;
+            if (!(F & kAlphaTest) && c.depthWrite) {
+                std::fill(depth + x0, depth + x1, p.z + c.dz * 0.0f);
+                depthWritten = true;
+            }
+        }
+    }
+
     const uint32_t* aligned = nullptr;
     if constexpr (texture && !general)
         aligned = AlignedTexels(c, p, count);
-    if constexpr (texture && !general && !(F & (kCombine | kAlphaTest | kBlend | kDepth))) {
-        if (aligned) {
-            std::memcpy(out + x0, aligned, size_t(count) * 4);
-            return;
+    if constexpr (texture && !general && !(F & (kCombine | kAlphaTest))) {
+        if (aligned && (!(F & kDepth) || depthPassed)) {
+            if constexpr (!(F & kBlend)) {
+                std::memcpy(out + x0, aligned, size_t(count) * 4);
+                return;
+            } else if (c.srcBlend == BlendFactor::SrcAlpha && c.dstBlend == BlendFactor::InvSrcAlpha) {
+                BlendRun(out + x0, aligned, count);
+                return;
+            }
         }
     }
 
@@ -63,7 +138,7 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
         float z = 0;
         if constexpr (F & kDepth) {
             z = p.z + c.dz * float(i);
-            if (!Passes(c.depthFunc, z, depth[x]))
+            if (!depthPassed && !Passes(c.depthFunc, z, depth[x]))
                 continue;
         }
         uint32_t src = flat;
@@ -92,7 +167,7 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
                 continue;
         }
         if constexpr (F & kDepth) {
-            if (c.depthWrite)
+            if (c.depthWrite && !depthWritten)
                 depth[x] = z;
         }
         if constexpr (F & kBlend) {

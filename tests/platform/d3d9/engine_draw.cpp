@@ -38,14 +38,19 @@ IDirect3DVertexBuffer9* Upload(IDirect3DDevice9* device, const std::vector<V>& v
 
 } // namespace
 
-HRESULT DrawSprite(IDirect3DDevice9* device, const Sprite& s) {
+IDirect3DVertexBuffer9* MakeSpriteQuad(IDirect3DDevice9* device, const Sprite& s) {
     const float w = s.width, h = s.height;
     const float du = s.texRight - s.texLeft, dv = s.texBottom - s.texTop;
     const std::vector<QuadVertex> quad = {{-w / 2, h / 2, 0, s.colour, 0, 0},
                                           {-w / 2, -h / 2, 0, s.colour, 0, dv},
                                           {w / 2, h / 2, 0, s.colour, du, 0},
                                           {w / 2, -h / 2, 0, s.colour, du, dv}};
-    IDirect3DVertexBuffer9* buffer = Upload(device, quad, D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1);
+    return Upload(device, quad, D3DFVF_XYZ | D3DFVF_DIFFUSE | D3DFVF_TEX1);
+}
+
+HRESULT DrawSprite(IDirect3DDevice9* device, const Sprite& s, IDirect3DVertexBuffer9* quad) {
+    const float w = s.width, h = s.height;
+    IDirect3DVertexBuffer9* buffer = quad ? quad : MakeSpriteQuad(device, s);
 
     D3DXMATRIX scale, rotation, translation, world, projection, texture;
     D3DXMatrixScaling(&scale, s.scaleX, s.scaleY, 1);
@@ -107,7 +112,7 @@ HRESULT DrawSprite(IDirect3DDevice9* device, const Sprite& s) {
         const RECT full = {0, 0, LONG(kClientWidth), LONG(kClientHeight)};
         device->SetScissorRect(&full);
     }
-    if (buffer)
+    if (buffer && !quad)
         buffer->Release(); // the device keeps its own reference while the buffer is bound
     return result;
 }

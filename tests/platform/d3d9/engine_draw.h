@@ -21,8 +21,12 @@ struct Sprite {
     RECT clip{0, 0, 0, 0}; // relative to the sprite; all zero: its own size
 };
 
+// The sprite's quad in a new vertex buffer (FVF 0x142), as the sprite uploads it.
+IDirect3DVertexBuffer9* MakeSpriteQuad(IDirect3DDevice9* device, const Sprite& sprite);
+
+// Draws from `quad` (made by MakeSpriteQuad), or from a quad made for this call when null.
 // Returns DrawPrimitive's result.
-HRESULT DrawSprite(IDirect3DDevice9* device, const Sprite& sprite);
+HRESULT DrawSprite(IDirect3DDevice9* device, const Sprite& sprite, IDirect3DVertexBuffer9* quad = nullptr);
 
 // Points in layout pixels, drawn through the fixed 640.5 x 480.5 view at base position (x, y, z).
 HRESULT DrawLine(IDirect3DDevice9* device, const std::vector<float>& xy, D3DCOLOR colour, float x = 0,
