@@ -91,7 +91,7 @@ private:
     void ClearLayout();
     void CloseLine(i32 line, ELineEnd end, f32 boxWidth, f32 boxHeight);
     bool PrepareCharTexture(CFontChar& ch);
-    bool SetCharScissor(IDirect3DDevice9* device, f32 clientWidth, f32 clientHeight);
+    bool SetCharScissor(IDirect3DDevice9* device, const CFontChar& ch, f32 clientWidth, f32 clientHeight);
 
     struct SBox {
         i32 minX, minY, maxX, maxY;

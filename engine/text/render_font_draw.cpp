@@ -1,6 +1,7 @@
 // Drawing a laid-out text: one 128 x 128 glyph quad per character, textured with the glyph's own
 // texture, tinted by the text colour and faded by the object's alpha, clipped by the scissor test.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/device/tex_dic.h"
 #include "engine/device/texture.h"
@@ -139,7 +140,7 @@ void CRenderFont::DrawChar(const CFontChar& ch) {
     device->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
 
     const bool rotated = IsRotated(m_rotation);
-    if (!rotated && !SetCharScissor(device, clientWidth, clientHeight))
+    if (!rotated && !SetCharScissor(device, ch, clientWidth, clientHeight))
         return;
 
     CFontManager* fonts = CFontManager::GetInstance();
@@ -161,9 +162,10 @@ void CRenderFont::DrawChar(const CFontChar& ch) {
     }
 }
 
-// The clip rectangle at the text's position, kept inside the client area; false when it lies
-// wholly outside.
-bool CRenderFont::SetCharScissor(IDirect3DDevice9* device, f32 clientWidth, f32 clientHeight) {
+// The clip rectangle at the text's position, kept inside the client area; false when nothing of the
+// glyph can show.
+bool CRenderFont::SetCharScissor(IDirect3DDevice9* device, const CFontChar& ch, f32 clientWidth,
+                                 f32 clientHeight) {
     f32 textX = 0.0f;
     f32 textY = 0.0f;
     GetPosition(&textX, &textY);
@@ -180,6 +182,25 @@ bool CRenderFont::SetCharScissor(IDirect3DDevice9* device, f32 clientWidth, f32 
         scissor.right = static_cast<LONG>(clientWidth + 0.5f);
     if (static_cast<f32>(scissor.bottom) > clientHeight)
         scissor.bottom = static_cast<LONG>(clientHeight + 0.5f);
+
+    if (m_scale.x == 1.0f && m_scale.y == 1.0f && m_scale.z == 1.0f) {
+        // Unscaled, the quad maps texels to pixels one to one and everything outside the glyph's
+        // bitmap is transparent: cutting the scissor down to the bitmap changes no pixel and spares the
+        // rasteriser the quad's empty texels. A position between pixels spreads the ink by one.
+        const f32 left = textX + static_cast<f32>(ch.x);
+        const f32 top = textY + static_cast<f32>(ch.y);
+        const LONG spread = (left == std::floor(left) && top == std::floor(top)) ? 0 : 1;
+        const RECT ink{static_cast<LONG>(std::floor(left)) - spread,
+                       static_cast<LONG>(std::floor(top)) - spread,
+                       static_cast<LONG>(std::ceil(left + static_cast<f32>(ch.width))) + spread,
+                       static_cast<LONG>(std::ceil(top + static_cast<f32>(ch.rows))) + spread};
+        scissor.left = std::max(scissor.left, ink.left);
+        scissor.top = std::max(scissor.top, ink.top);
+        scissor.right = std::min(scissor.right, ink.right);
+        scissor.bottom = std::min(scissor.bottom, ink.bottom);
+        if (scissor.left >= scissor.right || scissor.top >= scissor.bottom)
+            return false;
+    }
     device->SetScissorRect(&scissor);
     return true;
 }

@@ -51,6 +51,9 @@ class TextDrawing : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(gpu.Ready());
+        // Glyphs keep the sampler's address mode; the sprites drawn before any text leave it clamped.
+        gpu.Device()->SetSamplerState(0, D3DSAMP_ADDRESSU, D3DTADDRESS_CLAMP);
+        gpu.Device()->SetSamplerState(0, D3DSAMP_ADDRESSV, D3DTADDRESS_CLAMP);
         font = CFontManager::GetInstance()->GetFont(texttest::ToU16(texttest::kDejaVuSans));
         ASSERT_TRUE(font && font->HasFace());
     }
@@ -120,6 +123,32 @@ TEST_F(TextDrawing, EveryGlyphTexelLandsOnTextPlusCharacterPosition) {
     EXPECT_EQ(ink.left, 101);
 }
 
+// Drawing keeps the scissor tight around each glyph. A text with a (not applied) rotation draws every
+// glyph's whole quad under the scissor it finds instead; given its clip there, the pixels must agree.
+// (Wrapped sampling would differ: a quad's far edge picks up its glyph's first texels at positions
+// between pixels, which the tight scissor keeps away.)
+TEST_F(TextDrawing, TheTightGlyphScissorChangesNoPixel) {
+    for (const f32 offset : {0.0f, 0.25f, 0.5f, 0.75f})
+        for (const u32 size : {12u, 17u, 30u}) {
+            const f32 x = 100 + offset;
+            const f32 y = 50 + offset * 2;
+            CRenderFont& text = Text(x, y, 500, 300, size, 0xFFE0C020u, TEXT_LAYOUT_WRAP_LINES,
+                                     u"Tight scissor: Wg\u00C4y, 0123456789!");
+            const zxtest::Image tight = Frame(kBlack);
+            const vec3 rotation{0.0f, 0.0f, 1e-6f};
+            text.SetRotation(&rotation);
+            gpu.BeginFrame(kBlack);
+            const RECT clip{LONG(x), LONG(y), LONG(x) + 500, LONG(y) + 300};
+            gpu.Device()->SetScissorRect(&clip);
+            text.Draw();
+            const RECT whole{0, 0, 640, 480};
+            gpu.Device()->SetScissorRect(&whole);
+            const zxtest::Image quads = gpu.EndFrame();
+            EXPECT_EQ(quads.pixels, tight.pixels) << "offset " << offset << ", " << size << " px";
+            texts.clear();
+        }
+}
+
 TEST_F(TextDrawing, TheClipRectangleBecomesTheScissorAtTheTextPosition) {
     CRenderFont& text = Text(10, 20, 400, 200, 40, 0xFFFFFFFFu, TEXT_LAYOUT_WRAP_LINES,
                              u"MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM");
@@ -177,9 +206,6 @@ TEST_F(TextDrawing, ScalingGrowsEachGlyphAboutItsCentre) {
     plain.SetClipRect(&roomAround);
     const Box normal = InkBox(Frame(kBlack), kBlack);
     plain.SetScale(2.0f, 2.0f, 1.0f);
-    // Glyphs keep the sampler's address mode; the sprites drawn before a text leave it clamped.
-    gpu.Device()->SetSamplerState(0, D3DSAMP_ADDRESSU, D3DTADDRESS_CLAMP);
-    gpu.Device()->SetSamplerState(0, D3DSAMP_ADDRESSV, D3DTADDRESS_CLAMP);
     const Box scaled = InkBox(Frame(kBlack), kBlack);
     const int normalWidth = normal.right - normal.left + 1;
     const int normalHeight = normal.bottom - normal.top + 1;
