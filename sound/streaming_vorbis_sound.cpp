@@ -103,10 +103,8 @@ void cStreamingVorbisSound::UpdateVolume(uint64_t played) {
 }
 
 void cStreamingVorbisSound::Update() {
-    if (!buffer_) {
-        finished_ = true;
+    if (!buffer_)
         return;
-    }
     if (WaitForSingleObject(notificationEvent_, 0) == WAIT_OBJECT_0)
         ResetEvent(notificationEvent_);
 
