@@ -9,7 +9,7 @@
 namespace {
 
 struct KeyCase {
-    SDL_Scancode scancode;
+    int scancode;
     UINT message;
     UINT sided;
     bool extended;
@@ -53,6 +53,6 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{SDL_SCANCODE_LALT, 0x12, 0xA4, false}, KeyCase{SDL_SCANCODE_RALT, 0x12, 0xA5, true},
         // Keys without a virtual key.
         KeyCase{SDL_SCANCODE_UNKNOWN, 0, 0, false}, KeyCase{SDL_SCANCODE_AUDIONEXT, 0, 0, false},
-        KeyCase{SDL_Scancode(9999), 0, 0, false}));
+        KeyCase{9999, 0, 0, false}));
 
 } // namespace
