@@ -58,7 +58,7 @@ protected:
                         {kStrip, uitest::FramedPng(500, 60, 0xFF000000, 0xFF808080, 0xFFC0C0C0)}});
     }
 
-    // A panel as the message manager's root, holding one button made by make.
+    // A new button as a child of the panel, which owns it.
     template <typename Button = CGuiButton>
     Button* AddButton(CPanel& panel) {
         auto* button = new Button;
