@@ -203,12 +203,14 @@ TEST_F(Framework, EachFrameMovesThenRendersThenPresents) {
     g_log.clear();
     g_clearColour = 0xFFFF0000;
     DXUTRender3DEnvironment();
-    if (readable)
+    if (readable) {
         EXPECT_EQ(ShownPixel(100, 100), 0xFF0000u);
+    }
     g_clearColour = 0xFF00FF00;
     DXUTRender3DEnvironment();
-    if (readable)
+    if (readable) {
         EXPECT_EQ(ShownPixel(639, 479), 0x00FF00u);
+    }
     EXPECT_THAT(g_log, ElementsAre("move", "render", "move", "render"));
 }
 
