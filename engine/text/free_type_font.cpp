@@ -1,6 +1,6 @@
 #include "engine/text/free_type_font.h"
 
-#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -10,26 +10,18 @@
 
 #include "engine/device/tex_dic.h"
 #include "engine/device/texture.h"
+#include "engine/file/wide_to_multi_byte.h"
 #include "engine/text/blit_glyph.h"
-#include "platform/win32/win32.h"
 
 namespace OrvEngine {
 
 namespace {
 
-std::string NarrowPath(const std::u16string& path) {
-    if (path.empty())
-        return {};
-    const int length = static_cast<int>(path.size());
-    const int bytes = WideCharToMultiByte(CP_ACP, 0, path.data(), length, nullptr, 0, nullptr, nullptr);
-    if (bytes <= 0)
-        return {};
-    std::string narrow(static_cast<size_t>(bytes), '\0');
-    WideCharToMultiByte(CP_ACP, 0, path.data(), length, narrow.data(), bytes, nullptr, nullptr);
-    return narrow;
-}
-
+// Regular files only: a font path naming a device or a pipe is not read.
 bool ReadFile(const std::string& path, std::vector<u8>& bytes) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return false;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;
@@ -69,7 +61,7 @@ HRESULT CFreeTypeFont::Create(const std::u16string& path) {
     }
     // FreeType reads the face from our copy of the file, so any path the platform can open works.
     m_faceBytes.clear();
-    if (!ReadFile(NarrowPath(path), m_faceBytes) || m_faceBytes.empty() ||
+    if (!ReadFile(WideToMultiByte(path), m_faceBytes) || m_faceBytes.empty() ||
         FT_New_Memory_Face(m_library, m_faceBytes.data(), static_cast<FT_Long>(m_faceBytes.size()), 0,
                            &m_face) != 0) {
         m_face = nullptr;

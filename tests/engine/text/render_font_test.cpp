@@ -40,7 +40,7 @@ protected:
         for (char16_t c = u'a'; c <= u'z'; ++c)
             Glyph(c, 0, 14, advance, 10, 14);
     }
-    void Setup(f32 w, f32 h, u32 flags, f32 x = 0.0f, f32 y = 0.0f) {
+    void Prepare(f32 w, f32 h, u32 flags, f32 x = 0.0f, f32 y = 0.0f) {
         text.Setup(x, y, w, h, &font, kSize, 0xFF000000u, flags);
     }
 
@@ -61,7 +61,7 @@ protected:
 TEST_F(TextLayout, PlacesCharactersFromTheirMetrics) {
     Glyph(u'A', 1, 14, 12, 10, 14);
     Glyph(u'B', 2, 14, 11, 9, 14);
-    Setup(200, 100, 0, 30, 40);
+    Prepare(200, 100, 0, 30, 40);
     text.SetText(u"AB");
     EXPECT_EQ(Chars(), (std::vector<Placed>{{1, 6, 0}, {14, 6, 0}}));
     const SFontLayout& layout = text.GetLayout();
@@ -77,7 +77,7 @@ TEST_F(TextLayout, PlacesCharactersFromTheirMetrics) {
 
 TEST_F(TextLayout, LineBreaksStartLinesOnePitchApart) {
     EqualGlyphs(10);
-    Setup(200, 100, 0);
+    Prepare(200, 100, 0);
     text.SetText(u"a\nb\nc");
     // Baselines at 20, 43 and 66; glyph tops 14 above them. Breaks sit at the next line's baseline.
     EXPECT_EQ(Chars(), (std::vector<Placed>{{0, 6, 0}, {0, 43, 1}, {0, 29, 1}, {0, 66, 2}, {0, 52, 2}}));
@@ -91,7 +91,7 @@ TEST_F(TextLayout, OnlyLineFeedBreaksALine) {
     Glyph(u'\r', 0, 0, 4);
     Glyph(u'\t', 0, 0, 4);
     Glyph(u'x', 0, 14, 10, 10, 14);
-    Setup(200, 100, 0);
+    Prepare(200, 100, 0);
     text.SetText(u"x\r\tx");
     EXPECT_EQ(Chars(), (std::vector<Placed>{{0, 6, 0}, {10, 20, 0}, {14, 20, 0}, {18, 6, 0}}));
     EXPECT_EQ(LineCount(), 1);
@@ -100,7 +100,7 @@ TEST_F(TextLayout, OnlyLineFeedBreaksALine) {
 TEST_F(TextLayout, WithoutWrapLinesTheLayoutEndsAtTheFirstCharacterThatWrapped) {
     Glyph(u'c', 3, 14, 10, 10, 14);
     EqualGlyphs(10);
-    Setup(25, 100, 0);
+    Prepare(25, 100, 0);
     text.SetText(u"abcdef");
     EXPECT_EQ(Chars(), (std::vector<Placed>{{0, 6, 0}, {10, 6, 0}, {3, 29, 1}}));
     ASSERT_EQ(LineCount(), 2);
@@ -109,7 +109,7 @@ TEST_F(TextLayout, WithoutWrapLinesTheLayoutEndsAtTheFirstCharacterThatWrapped) 
 
 TEST_F(TextLayout, WrapLinesWrapsPerCharacterWhileTheAdvanceFits) {
     EqualGlyphs(10);
-    Setup(20, 100, TEXT_LAYOUT_WRAP_LINES);
+    Prepare(20, 100, TEXT_LAYOUT_WRAP_LINES);
     text.SetText(u"abcdef");
     EXPECT_EQ(Chars(),
               (std::vector<Placed>{{0, 6, 0}, {10, 6, 0}, {0, 29, 1}, {10, 29, 1}, {0, 52, 2}, {10, 52, 2}}));
@@ -122,7 +122,7 @@ TEST_F(TextLayout, WrapLinesWrapsPerCharacterWhileTheAdvanceFits) {
 
 TEST_F(TextLayout, SingleLineNeverWrapsAndCentresPastTheBox) {
     EqualGlyphs(10);
-    Setup(30, 100, TEXT_LAYOUT_SINGLE_LINE | TEXT_LAYOUT_CENTRE_H);
+    Prepare(30, 100, TEXT_LAYOUT_SINGLE_LINE | TEXT_LAYOUT_CENTRE_H);
     text.SetText(u"abcdef");
     ASSERT_EQ(LineCount(), 1);
     EXPECT_FLOAT_EQ(Line(0).offsetX, -15.0f);
@@ -141,7 +141,7 @@ class TextAlignment : public TextLayout, public testing::WithParamInterface<Alig
 
 TEST_P(TextAlignment, AlignsEveryLineOnItsOwn) {
     EqualGlyphs(10);
-    Setup(100, 100, GetParam().flags);
+    Prepare(100, 100, GetParam().flags);
     text.SetText(u"abc\nd\nef");
     ASSERT_EQ(LineCount(), 3);
     for (i32 i = 0; i < 3; ++i)
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, TextAlignment,
 
 TEST_F(TextLayout, AlignRightEndsEveryLineAtTheRightEdge) {
     EqualGlyphs(10);
-    Setup(100, 100, TEXT_LAYOUT_ALIGN_RIGHT);
+    Prepare(100, 100, TEXT_LAYOUT_ALIGN_RIGHT);
     text.SetText(u"abc\nd\nef");
     for (i32 i = 0; i < 3; ++i)
         EXPECT_EQ(Line(i).right, 100) << "line " << i;
@@ -169,7 +169,7 @@ TEST_F(TextLayout, AlignRightEndsEveryLineAtTheRightEdge) {
 TEST_F(TextLayout, CentreVPutsEveryLineOnTheBoxMiddle) {
     Glyph(u'a', 0, 14, 10, 10, 14);
     Glyph(u'b', 0, 10, 10, 10, 20);
-    Setup(100, 60, TEXT_LAYOUT_CENTRE_V);
+    Prepare(100, 60, TEXT_LAYOUT_CENTRE_V);
     text.SetText(u"a\nb");
     // Line 0: top 6, height 14 -> top 23. Line 1: top 33, height 20 -> top 20.
     EXPECT_EQ(Chars()[0].y, 23);
@@ -181,7 +181,7 @@ TEST_F(TextLayout, CentreVPutsEveryLineOnTheBoxMiddle) {
 TEST_F(TextLayout, AFirstCharacterWiderThanTheBoxLeavesLineZeroEmpty) {
     Glyph(u'W', 0, 14, 50, 48, 14);
     EqualGlyphs(10);
-    Setup(40, 100, TEXT_LAYOUT_WRAP_LINES);
+    Prepare(40, 100, TEXT_LAYOUT_WRAP_LINES);
     text.SetText(u"Wab");
     ASSERT_EQ(LineCount(), 3);
     EXPECT_EQ(Line(0).count, 0u);
@@ -197,7 +197,7 @@ TEST_F(TextLayout, AFirstCharacterWiderThanTheBoxLeavesLineZeroEmpty) {
 }
 
 TEST_F(TextLayout, LineBreaksOnlyGiveInvertedBoundsAndEmptyLines) {
-    Setup(100, 100, TEXT_LAYOUT_CENTRE_H);
+    Prepare(100, 100, TEXT_LAYOUT_CENTRE_H);
     text.SetText(u"\n\n");
     ASSERT_EQ(LineCount(), 3);
     EXPECT_LT(text.GetLayout().width, 0.0f);
@@ -212,7 +212,7 @@ TEST_F(TextLayout, LineBreaksOnlyGiveInvertedBoundsAndEmptyLines) {
 
 TEST_F(TextLayout, TheSameStringIsLaidOutOnce) {
     EqualGlyphs(10);
-    Setup(100, 100, 0);
+    Prepare(100, 100, 0);
     text.SetText(u"abc");
     const CFontChar* first = text.GetChars().GetAt(0);
     text.SetPixelSize(40);
@@ -223,7 +223,7 @@ TEST_F(TextLayout, TheSameStringIsLaidOutOnce) {
 
 TEST_F(TextLayout, AnEmptyStringRemovesEverything) {
     EqualGlyphs(10);
-    Setup(100, 100, 0);
+    Prepare(100, 100, 0);
     text.SetText(u"ab\nc");
     text.SetText(u"");
     EXPECT_EQ(text.GetChars().GetCount(), 0);
@@ -235,7 +235,7 @@ TEST_F(TextLayout, AnEmptyStringRemovesEverything) {
 
 TEST_F(TextLayout, SetTextWithAClipStoresItAndTheColour) {
     EqualGlyphs(10);
-    Setup(100, 100, 0);
+    Prepare(100, 100, 0);
     const RECT clip{1, 2, 30, 40};
     text.SetText(u"ab", 5.0f, 6.0f, 0xFF102030u, TEXT_LAYOUT_CENTRE_H, -1, &clip);
     EXPECT_EQ(text.GetClipRect().right, 30);
