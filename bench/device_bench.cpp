@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -21,15 +23,17 @@ struct Picture {
     std::vector<uint32_t> texels;
 };
 
-// Soft round shapes on transparent ground, like the game's buttons and icons.
+// Like the game's buttons and icons: an opaque rounded shape with a soft edge on transparent ground.
 Picture MakePicture(int width, int height, bool opaque, uint32_t seed) {
     Picture p{width, height, std::vector<uint32_t>(size_t(width) * height)};
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             seed = seed * 1664525u + 1013904223u;
-            const float dx = (x + 0.5f) / width - 0.5f, dy = (y + 0.5f) / height - 0.5f;
-            const float d = 1.0f - 2.2f * (dx * dx + dy * dy) * 4;
-            const uint32_t alpha = opaque ? 255 : d <= 0 ? 0 : d >= 1 ? 255 : uint32_t(d * 255);
+            const float dx = std::abs((x + 0.5f) / width - 0.5f) * 2,
+                        dy = std::abs((y + 0.5f) / height - 0.5f) * 2;
+            const float edge =
+                (1.0f - std::max(dx * dx * dx * dx, dy * dy * dy * dy)) * 6.0f; // 0 outside, >1 inside
+            const uint32_t alpha = opaque ? 255 : edge <= 0 ? 0 : edge >= 1 ? 255 : uint32_t(edge * 255);
             p.texels[size_t(y) * width + x] = (alpha << 24) | (seed & 0x00FFFFFFu);
         }
     return p;
@@ -38,6 +42,7 @@ Picture MakePicture(int width, int height, bool opaque, uint32_t seed) {
 struct SpriteSpec {
     int picture;
     float x, y, scale;
+    uint8_t alpha; // the object alpha: some sprites are fading
 };
 
 struct Scene {
@@ -54,7 +59,8 @@ struct Scene {
             seed = seed * 1664525u + 1013904223u;
             const int picture = int((seed >> 8) % pictures.size());
             const float scale = i % 5 == 0 ? 1.5f : i % 7 == 0 ? 0.75f : 1.0f;
-            sprites.push_back({picture, float((seed >> 12) % 560), float((seed >> 20) % 420), scale});
+            const uint8_t alpha = i % 9 == 4 ? 128 : 255;
+            sprites.push_back({picture, float((seed >> 12) % 560), float((seed >> 20) % 420), scale, alpha});
         }
     }
 };
@@ -133,6 +139,7 @@ private:
         sprite.width = float(p.width);
         sprite.height = float(p.height);
         sprite.scaleX = sprite.scaleY = s.scale;
+        sprite.alpha = s.alpha;
         sprite.clip = {-400, -400, 800, 800}; // let scaled sprites show whole
         sprite.texture = textures_[s.picture];
         return sprite;
@@ -178,7 +185,8 @@ public:
         for (const SpriteSpec& s : scene.sprites) {
             const Picture& p = scene.pictures[s.picture];
             const float w = p.width * s.scale, h = p.height * s.scale;
-            Quad(textures_[s.picture], s.x + p.width / 2.0f - w / 2, s.y + p.height / 2.0f - h / 2, w, h);
+            Quad(textures_[s.picture], s.x + p.width / 2.0f - w / 2, s.y + p.height / 2.0f - h / 2, w, h,
+                 s.alpha);
         }
         SDL_RenderFlush(renderer_);
     }
@@ -193,8 +201,8 @@ private:
         return t;
     }
 
-    void Quad(SDL_Texture* texture, float x, float y, float w, float h) {
-        const SDL_Color white = {255, 255, 255, 255};
+    void Quad(SDL_Texture* texture, float x, float y, float w, float h, uint8_t alpha = 255) {
+        const SDL_Color white = {255, 255, 255, alpha};
         const SDL_Vertex v[4] = {{{x, y}, white, {0, 0}},
                                  {{x, y + h}, white, {0, 1}},
                                  {{x + w, y}, white, {1, 0}},

@@ -3,6 +3,10 @@
 
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/d3d9/raster/pixel_math.h"
 #include "platform/d3d9/raster/types.h"
 
@@ -58,17 +62,29 @@ inline uint32_t Blend(uint32_t src, uint32_t dst, BlendFactor srcFactor, BlendFa
     return out;
 }
 
-// Blend with SRCALPHA / INVSRCALPHA, two channels per multiply; equal to Blend() for those factors.
-inline uint32_t BlendSrcAlpha(uint32_t src, uint32_t dst) {
+// Blend with SRCALPHA / INVSRCALPHA; equal to Blend() for those factors (the same rounded division by
+// 255, in 16-bit lanes where no value exceeds 65407).
+[[gnu::always_inline]] inline uint32_t BlendSrcAlpha(uint32_t src, uint32_t dst) {
     const uint32_t sa = src >> 24;
     if (sa == 255)
         return src;
     if (sa == 0)
         return dst;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i s = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(src)), zero);
+    const __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(dst)), zero);
+    __m128i x = _mm_add_epi16(_mm_mullo_epi16(s, _mm_set1_epi16(short(sa))),
+                              _mm_mullo_epi16(d, _mm_set1_epi16(short(255 - sa))));
+    x = _mm_add_epi16(x, _mm_set1_epi16(0x80));
+    x = _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(x, zero)));
+#else
     const uint32_t da = 255 - sa;
     const uint32_t rb = Div255Lanes((src & 0x00FF00FFu) * sa + (dst & 0x00FF00FFu) * da);
     const uint32_t ag = Div255Lanes(((src >> 8) & 0x00FF00FFu) * sa + ((dst >> 8) & 0x00FF00FFu) * da);
     return rb | (ag << 8);
+#endif
 }
 
 } // namespace raster

@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/d3d9/raster/target.h"
 #include "platform/d3d9/raster/types.h"
 
@@ -31,6 +35,35 @@ inline uint32_t LerpArgb(uint32_t a, uint32_t b, uint32_t f) {
     return rb | ag;
 }
 
+// The four texels around a sample, weighted by fx and fy (0..255) towards the second column and row.
+inline uint32_t BilinearScalar(uint32_t t00, uint32_t t01, uint32_t t10, uint32_t t11, uint32_t fx,
+                               uint32_t fy) {
+    return LerpArgb(LerpArgb(t00, t01, fx), LerpArgb(t10, t11, fx), fy);
+}
+
+// The same arithmetic in 16-bit lanes (no product or sum exceeds 65280), so equal to BilinearScalar.
+[[gnu::always_inline]] inline uint32_t Bilinear(const uint32_t* row0, const uint32_t* row1, uint32_t fx,
+                                                uint32_t fy) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row0)), zero);
+    const __m128i bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row1)), zero);
+    const __m128i wx = _mm_unpacklo_epi64(_mm_set1_epi16(short(256 - fx)), _mm_set1_epi16(short(fx)));
+    const __m128i wy = _mm_unpacklo_epi64(_mm_set1_epi16(short(256 - fy)), _mm_set1_epi16(short(fy)));
+    __m128i h0 = _mm_mullo_epi16(top, wx);
+    __m128i h1 = _mm_mullo_epi16(bottom, wx);
+    h0 = _mm_srli_epi16(_mm_add_epi16(h0, _mm_srli_si128(h0, 8)), 8);
+    h1 = _mm_srli_epi16(_mm_add_epi16(h1, _mm_srli_si128(h1, 8)), 8);
+    __m128i v = _mm_mullo_epi16(_mm_unpacklo_epi64(h0, h1), wy);
+    v = _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_si128(v, 8)), 8);
+    return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(v, zero)));
+#else
+    return BilinearScalar(row0[0], row0[1], row1[0], row1[1], fx, fy);
+#endif
+}
+
+// Reference: the plain scalar form, used by the general path.
+template <bool Reference = false>
 [[gnu::always_inline]] inline uint32_t SampleLinear(const Texture& tex, int64_t s, int64_t t, Address au,
                                                     Address av) {
     const int64_t s8 = ToSubTexel(s);
@@ -40,16 +73,15 @@ inline uint32_t LerpArgb(uint32_t a, uint32_t b, uint32_t f) {
     const uint32_t fx = uint32_t(s8 & 255);
     const uint32_t fy = uint32_t(t8 & 255);
     // All four texels inside: no addressing needed (the common case away from the edges).
-    if (uint64_t(ix) < uint64_t(tex.width - 1) && uint64_t(iy) < uint64_t(tex.height - 1)) {
+    if (!Reference && uint64_t(ix) < uint64_t(tex.width - 1) && uint64_t(iy) < uint64_t(tex.height - 1)) {
         const uint32_t* row0 = tex.texels + iy * tex.width + ix;
-        const uint32_t* row1 = row0 + tex.width;
-        return LerpArgb(LerpArgb(row0[0], row0[1], fx), LerpArgb(row1[0], row1[1], fx), fy);
+        return Bilinear(row0, row0 + tex.width, fx, fy);
     }
     const int x0 = AddressTexel(ix, tex.width, au);
     const int x1 = AddressTexel(ix + 1, tex.width, au);
     const uint32_t* row0 = tex.texels + int64_t(AddressTexel(iy, tex.height, av)) * tex.width;
     const uint32_t* row1 = tex.texels + int64_t(AddressTexel(iy + 1, tex.height, av)) * tex.width;
-    return LerpArgb(LerpArgb(row0[x0], row0[x1], fx), LerpArgb(row1[x0], row1[x1], fx), fy);
+    return BilinearScalar(row0[x0], row0[x1], row1[x0], row1[x1], fx, fy);
 }
 
 // Nearest texel: the one whose square holds the sample point.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "platform/d3d9/raster/combine.h"
@@ -133,51 +134,62 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
     if constexpr (!texture && !gouraud && (F & kCombine))
         flat = Combine(c.stage, 0xFFFFFFFF, c.diffuse);
 
-    for (int i = 0; i < count; ++i) {
-        const int x = x0 + i;
-        float z = 0;
-        if constexpr (F & kDepth) {
-            z = p.z + c.dz * float(i);
-            if (!depthPassed && !Passes(c.depthFunc, z, depth[x]))
-                continue;
-        }
-        uint32_t src = flat;
-        if constexpr (texture || gouraud) {
-            uint32_t texel = 0xFFFFFFFF;
-            if constexpr (texture) {
-                if (!general && aligned)
-                    texel = aligned[i];
-                else if constexpr (F & kLinear)
-                    texel = SampleLinear(*c.texture, p.s + c.ds * i, p.t + c.dt * i, c.addressU, c.addressV);
-                else
-                    texel = SamplePoint(*c.texture, p.s + c.ds * i, p.t + c.dt * i, c.addressU, c.addressV);
+    // The pixel loop, compiled once with the per-pixel depth work and once without it (a span whose
+    // constant depth was tested, and written, above).
+    const auto pixels = [&](auto perPixelDepth) {
+        constexpr bool depthTest = (F & kDepth) && decltype(perPixelDepth)::value;
+        int64_t s = p.s, t = p.t;
+        for (int i = 0; i < count; ++i, s += c.ds, t += c.dt) {
+            const int x = x0 + i;
+            float z = 0;
+            if constexpr (depthTest) {
+                z = p.z + c.dz * float(i);
+                if (!depthPassed && !Passes(c.depthFunc, z, depth[x]))
+                    continue;
             }
-            uint32_t diffuse = c.diffuse;
-            if constexpr (gouraud)
-                diffuse = Pack(
-                    ColourChannel(p.colour[0], c.dColour[0], i), ColourChannel(p.colour[1], c.dColour[1], i),
-                    ColourChannel(p.colour[2], c.dColour[2], i), ColourChannel(p.colour[3], c.dColour[3], i));
-            if constexpr (F & kCombine)
-                src = Combine(c.stage, texel, diffuse);
-            else
-                src = texel;
+            uint32_t src = flat;
+            if constexpr (texture || gouraud) {
+                uint32_t texel = 0xFFFFFFFF;
+                if constexpr (texture) {
+                    if (!general && aligned)
+                        texel = aligned[i];
+                    else if constexpr (F & kLinear)
+                        texel = SampleLinear<general>(*c.texture, s, t, c.addressU, c.addressV);
+                    else
+                        texel = SamplePoint(*c.texture, s, t, c.addressU, c.addressV);
+                }
+                uint32_t diffuse = c.diffuse;
+                if constexpr (gouraud)
+                    diffuse = Pack(ColourChannel(p.colour[0], c.dColour[0], i),
+                                   ColourChannel(p.colour[1], c.dColour[1], i),
+                                   ColourChannel(p.colour[2], c.dColour[2], i),
+                                   ColourChannel(p.colour[3], c.dColour[3], i));
+                if constexpr (F & kCombine)
+                    src = Combine(c.stage, texel, diffuse);
+                else
+                    src = texel;
+            }
+            if constexpr (F & kAlphaTest) {
+                if (!Passes(c.alphaFunc, src >> 24, c.alphaRef))
+                    continue;
+            }
+            if constexpr (depthTest) {
+                if (c.depthWrite && !depthWritten)
+                    depth[x] = z;
+            }
+            if constexpr (F & kBlend) {
+                if (!general && c.srcBlend == BlendFactor::SrcAlpha && c.dstBlend == BlendFactor::InvSrcAlpha)
+                    src = BlendSrcAlpha(src, out[x]);
+                else
+                    src = Blend(src, out[x], c.srcBlend, c.dstBlend);
+            }
+            out[x] = src;
         }
-        if constexpr (F & kAlphaTest) {
-            if (!Passes(c.alphaFunc, src >> 24, c.alphaRef))
-                continue;
-        }
-        if constexpr (F & kDepth) {
-            if (c.depthWrite && !depthWritten)
-                depth[x] = z;
-        }
-        if constexpr (F & kBlend) {
-            if (!general && c.srcBlend == BlendFactor::SrcAlpha && c.dstBlend == BlendFactor::InvSrcAlpha)
-                src = BlendSrcAlpha(src, out[x]);
-            else
-                src = Blend(src, out[x], c.srcBlend, c.dstBlend);
-        }
-        out[x] = src;
-    }
+    };
+    if (depthPassed && depthWritten)
+        pixels(std::false_type{});
+    else
+        pixels(std::true_type{});
 }
 
 template <size_t... I>

@@ -37,18 +37,61 @@ Edge MakeEdge(int64_t ax, int64_t ay, int64_t bx, int64_t by) {
     return e;
 }
 
-// Narrows [lo, hi) to the pixel centres of row py that lie inside the edge.
-void ClipToEdge(const Edge& e, int64_t py, int64_t& lo, int64_t& hi) {
-    // E(px) = dx * (py*256 - y0) - dy * (px*256 - x0) >= bias  <=>  a * px <= k
-    const int64_t k = e.dx * (py * 256 - e.y0) + e.dy * e.x0 - e.bias;
-    const int64_t a = e.dy * 256;
-    if (a > 0)
-        hi = std::min(hi, FloorDiv(k, a) + 1);
-    else if (a < 0)
-        lo = std::max(lo, CeilDiv(k, a));
-    else if (k < 0)
-        hi = lo;
-}
+// Walks one edge down the rows: the pixel centres of a row inside the edge form a half-line, whose end
+// follows floor(k / |a|) for a numerator k growing by a fixed step per row. Kept as quotient and remainder,
+// so each row costs additions only and the result is exact.
+class EdgeWalker {
+public:
+    EdgeWalker(const Edge& e, int64_t firstRow) {
+        // E(px) = dx * (py*256 - y0) - dy * (px*256 - x0) >= bias  <=>  dy*256 * px <= k
+        const int64_t a = e.dy * 256;
+        kind_ = a > 0 ? Kind::Upper : a < 0 ? Kind::Lower : Kind::Flat;
+        const int64_t k = e.dx * (firstRow * 256 - e.y0) + e.dy * e.x0 - e.bias;
+        const int64_t step = e.dx * 256;
+        if (kind_ == Kind::Flat) {
+            q_ = k;
+            stepQ_ = step;
+            return;
+        }
+        d_ = a > 0 ? a : -a;
+        q_ = FloorDiv(k, d_);
+        r_ = k - q_ * d_;
+        stepQ_ = FloorDiv(step, d_);
+        stepR_ = step - stepQ_ * d_;
+    }
+
+    // Narrows [lo, hi) for the current row.
+    void Clip(int64_t& lo, int64_t& hi) const {
+        switch (kind_) {
+        case Kind::Upper: // px <= floor(k / a)
+            hi = std::min(hi, q_ + 1);
+            break;
+        case Kind::Lower: // px >= ceil(k / a) = -floor(k / -a)
+            lo = std::max(lo, -q_);
+            break;
+        case Kind::Flat: // all or nothing: k >= 0
+            if (q_ < 0)
+                hi = lo;
+            break;
+        }
+    }
+
+    void NextRow() {
+        q_ += stepQ_;
+        if (kind_ == Kind::Flat)
+            return;
+        r_ += stepR_;
+        if (r_ >= d_) {
+            r_ -= d_;
+            ++q_;
+        }
+    }
+
+private:
+    enum class Kind { Upper, Lower, Flat };
+    Kind kind_;
+    int64_t d_ = 1, q_ = 0, r_ = 0, stepQ_ = 0, stepR_ = 0;
+};
 
 // An attribute's plane over the screen: value(x, y) = base + dx * (x - ox) + dy * (y - oy).
 struct Plane {
@@ -139,10 +182,14 @@ void DrawTriangle(const DrawSetup& setup, Cull cull, const ScreenVertex& a, cons
     const Filter filter = rho <= 1.0 + 1e-9 ? setup.sampler.magFilter : setup.sampler.minFilter;
     const SpanFn span = SelectSpan(PrimitiveFeatures(setup, gouraud, a.colour, filter));
 
+    EdgeWalker walkers[3] = {EdgeWalker(edges[0], rowBegin), EdgeWalker(edges[1], rowBegin),
+                             EdgeWalker(edges[2], rowBegin)};
     for (int py = rowBegin; py < rowEnd; ++py) {
         int64_t lo = clip.left, hi = clip.right;
-        for (const Edge& e : edges)
-            ClipToEdge(e, py, lo, hi);
+        for (EdgeWalker& w : walkers) {
+            w.Clip(lo, hi);
+            w.NextRow();
+        }
         if (needsZClip && lo < hi) {
             // The near and far planes: keep the centres with 0 <= zClip <= 1.
             const double row = solve.At(zClip, 0, py);
