@@ -121,8 +121,9 @@ void CRenderFont::Layout(const std::u16string& text, f32 x, f32 y, u32 layoutFla
     if (text == m_text)
         return;
     ClearLayout();
-    m_text = text;
-    if (text.empty() || !m_font)
+    // Without a font nothing is laid out, and nothing is remembered: the string lays out once one is set.
+    m_text = m_font ? text : std::u16string();
+    if (m_text.empty())
         return;
 
     const f32 boxWidth = GetWidth();

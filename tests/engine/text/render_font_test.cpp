@@ -244,11 +244,16 @@ TEST_F(TextLayout, SetTextWithAClipStoresItAndTheColour) {
     EXPECT_EQ(Chars().front().x, 40); // centred, and x, y do not move it
 }
 
-TEST_F(TextLayout, ATextWithoutAFontLaysOutNothing) {
+TEST_F(TextLayout, ATextWithoutAFontLaysOutNothingUntilItGetsOne) {
     CRenderFont bare;
     bare.Create(0, 0, 100, 100, 0xFFFFFFFFu, 0, 0, 1, 1);
     bare.SetText(u"abc");
     EXPECT_EQ(bare.GetChars().GetCount(), 0);
+    EqualGlyphs(10);
+    bare.SetFont(&font);
+    bare.SetPixelSize(kSize);
+    bare.SetText(u"abc");
+    EXPECT_EQ(bare.GetChars().GetCount(), 3);
 }
 
 TEST_F(TextLayout, SetupAndSetFontTakeTheFontDefaultsFirst) {
