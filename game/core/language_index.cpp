@@ -1,0 +1,3 @@
+#include "game/core/language_index.h"
+
+int LanguageIndex = 0;
