@@ -26,7 +26,7 @@ ctest --test-dir build/test -j "$jobs" --output-on-failure --timeout 600
 echo "== address and undefined-behaviour sanitizers"
 configure build/asan -DCMAKE_BUILD_TYPE=Debug -DZX_SANITIZE=address,undefined -DZX_BENCH=OFF
 cmake --build build/asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build/asan -j "$jobs" --output-on-failure --timeout 900 -LE slow
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/support/lsan.supp ctest --test-dir build/asan -j "$jobs" --output-on-failure --timeout 900 -LE slow
 
 echo "== thread sanitizer (threaded tests)"
 configure build/tsan -DCMAKE_BUILD_TYPE=Debug -DZX_SANITIZE=thread -DZX_BENCH=OFF
