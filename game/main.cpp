@@ -19,7 +19,12 @@ int main() {
     DXUTInit(true, true, u"dummy -width:640 -height:480");
     DXUTSetHotkeyHandling(true, false, false);
     DXUTSetCursorSettings(true, false);
-    if (FAILED(DXUTCreateWindow(u"Zenthorix")) || FAILED(DXUTCreateDevice(true, 640, 480)))
+    if (FAILED(DXUTCreateWindow(u"Zenthorix"))) {
+        MessageBoxW(nullptr, u"The window could not be opened: no display is available.", u"Zenthorix",
+                    MB_ICONERROR);
+        return -1;
+    }
+    if (FAILED(DXUTCreateDevice(true, 640, 480)))
         return -1;
     DXUTMainLoop();
     return DXUTGetExitCode();

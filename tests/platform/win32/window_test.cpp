@@ -116,6 +116,21 @@ TEST_F(Windows, CreationSendsCreateAndKeepsTheClientSize) {
     EXPECT_EQ(outer.right - outer.left, 640);
 }
 
+TEST_F(Windows, NoDisplayMeansNoWindow) {
+    // SDL would fall back to a headless driver nobody asked for.
+    std::vector<std::pair<std::string, std::string>> saved;
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (const char* value = std::getenv(name))
+            saved.emplace_back(name, value);
+        unsetenv(name);
+    }
+    EXPECT_EQ(Create(), nullptr);
+    EXPECT_EQ(GetLastError(), ERROR_DISPLAY_UNAVAILABLE);
+    for (const auto& [name, value] : saved)
+        setenv(name.c_str(), value.c_str(), 1);
+    EXPECT_NE(Create(), nullptr);
+}
+
 TEST_F(Windows, CreateAnsweredWithMinusOneFailsTheCreation) {
     g_createResult = -1;
     EXPECT_EQ(Create(), nullptr);
