@@ -9,9 +9,9 @@ cmake --build build/fuzz -j "$(nproc)" --target fuzz_all
 shopt -s nullglob
 for fuzzer in build/fuzz/tests/fuzz/*_fuzz; do
   name=$(basename "$fuzzer")
-  corpus=build/fuzz/corpus/$name
+  corpus=$PWD/build/fuzz/corpus/$name
   mkdir -p "$corpus"
-  seeds=tests/fuzz/seeds/${name%_fuzz}
+  seeds=$PWD/tests/fuzz/seeds/${name%_fuzz}
   echo "-- $name (${seconds}s)"
   args=("$corpus")
   [ -d "$seeds" ] && args+=("$seeds")
