@@ -13,6 +13,7 @@
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
 
+#include "engine/text/blit_glyph.h"
 #include "tests/engine/text/text_fixture.h"
 
 namespace {
@@ -70,6 +71,30 @@ TEST(FreeTypeFont, WithoutAFaceEveryCharacterGetsTheFallback) {
 // Damaged font files: either refused, or whatever they yield is a well-formed bitmap or the fallback.
 class DamagedFontFile : public testing::TestWithParam<std::string> {};
 
+uint32_t BigEndian32(const std::vector<char>& bytes, size_t at) {
+    return uint32_t(uint8_t(bytes[at])) << 24 | uint32_t(uint8_t(bytes[at + 1])) << 16 |
+           uint32_t(uint8_t(bytes[at + 2])) << 8 | uint32_t(uint8_t(bytes[at + 3]));
+}
+
+// Damages one table found through the file's table directory, leaving the face itself openable.
+void ScrambleTable(std::vector<char>& bytes, const std::string& tag) {
+    const size_t tables = size_t(uint8_t(bytes[4])) << 8 | uint8_t(bytes[5]);
+    for (size_t i = 0; i < tables; ++i) {
+        const size_t record = 12 + 16 * i;
+        if (std::string(&bytes[record], 4) != tag)
+            continue;
+        const size_t offset = BigEndian32(bytes, record + 8);
+        const size_t length = BigEndian32(bytes, record + 12);
+        uint32_t state = 99;
+        for (size_t at = offset; at < offset + length && at < bytes.size(); at += 3) {
+            state = state * 1103515245u + 12345u;
+            bytes[at] = char(state >> 24);
+        }
+        return;
+    }
+    ADD_FAILURE() << "no " << tag << " table";
+}
+
 std::vector<char> FontFileBytes(const std::string& kind) {
     std::ifstream in(kDejaVuSans, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -91,6 +116,8 @@ std::vector<char> FontFileBytes(const std::string& kind) {
     if (kind == "tables scrambled")
         for (size_t i = 12; i < bytes.size(); i += 97)
             bytes[i] = char(~bytes[i]);
+    if (kind == "outlines scrambled" || kind == "glyph offsets scrambled")
+        ScrambleTable(bytes, kind == "outlines scrambled" ? "glyf" : "loca");
     return bytes;
 }
 
@@ -115,12 +142,16 @@ TEST_P(DamagedFontFile, GivesAClearOutcome) {
             const FT_Bitmap& bitmap = reinterpret_cast<FT_BitmapGlyph>(entry->glyph)->bitmap;
             EXPECT_EQ(entry->metrics.width, int(bitmap.width));
             EXPECT_EQ(entry->metrics.rows, int(bitmap.rows));
+            std::vector<uint32_t> texels(128 * 128);
+            OrvEngine::BlitGlyph({reinterpret_cast<uint8_t*>(texels.data()), 128 * 4, 128, 128}, 0, 0,
+                                 reinterpret_cast<FT_BitmapGlyph>(entry->glyph));
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFontFile,
-                         testing::Values("empty", "noise", "header only", "half", "tables scrambled"),
+                         testing::Values("empty", "noise", "header only", "half", "tables scrambled",
+                                         "outlines scrambled", "glyph offsets scrambled"),
                          [](const auto& info) {
                              std::string name = info.param;
                              for (char& c : name)
