@@ -24,12 +24,6 @@ void PrintTo(const Archive& archive, std::ostream* os) {
     *os << archive.id;
 }
 
-constexpr unsigned kEmbedded[] = {ZX_EMBEDDED_ARCHIVES};
-
-bool Embedded(unsigned id) {
-    return std::find(std::begin(kEmbedded), std::end(kEmbedded), id) != std::end(kEmbedded);
-}
-
 std::string Prefix(const std::string& bytes, size_t n) {
     return bytes.substr(0, std::min(n, bytes.size()));
 }
@@ -38,9 +32,6 @@ class EmbeddedArchive : public testing::TestWithParam<Archive> {};
 
 TEST_P(EmbeddedArchive, HoldsItsManifestsFilesInOrderAndEachReadsWhole) {
     const Archive& archive = GetParam();
-    if (!Embedded(archive.id))
-        GTEST_SKIP() << "archive " << archive.id << " has no manifest in this build";
-
     const HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(archive.id), u"BIN");
     ASSERT_NE(found, nullptr);
     const auto* bytes = static_cast<const u8*>(LockResource(LoadResource(nullptr, found)));
@@ -80,8 +71,6 @@ TEST_P(EmbeddedArchive, HoldsItsManifestsFilesInOrderAndEachReadsWhole) {
 
 // The loading screen's picture is in the loading archive, and again in the main one that replaces it.
 TEST(EmbeddedArchives, TheLoadingPictureIsFoundInBothArchives) {
-    if (!Embedded(129) || !Embedded(132))
-        GTEST_SKIP() << "the main or the loading archive has no manifest in this build";
     OrvEngine::CFileDic dic;
     for (const unsigned id : {132u, 129u}) {
         const HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(id), u"BIN");
