@@ -62,7 +62,8 @@ void DXUTSetCallbackFrameMove(LPDXUTCALLBACKFRAMEMOVE callback, void* userContex
 // -starty:N, -forcevsync:0|1, -constantframetime:S, -quitafterframe:N, -noerrormsgboxes, and the
 // adapter and device choices -adapter:N, -forceapi:N, -forcehal, -forceref (one adapter and one device
 // type exist here, so those choose nothing). Later options win; unknown or out-of-range ones are ignored.
-// From here on the framework is single-threaded unless threadSafe.
+// DXUTState's accessors always take the framework's lock and everything else belongs to the window
+// thread, so threadSafe changes nothing.
 HRESULT DXUTInit(bool parseCommandLine = true, bool showMsgBoxOnError = true,
                  const WCHAR* extraCommandLine = nullptr, bool threadSafe = false);
 void DXUTSetHotkeyHandling(bool altEnterToggleFullScreen = true, bool escapeToQuit = true,

@@ -22,7 +22,6 @@ HRESULT DXUTInit(bool parseCommandLine, bool showMsgBoxOnError, const WCHAR* ext
     if (extraCommandLine)
         dxut::ParseCommandLine(dxut::SplitCommandLine(extraCommandLine), s.options);
     s.showMessageBoxOnError = showMsgBoxOnError && !s.options.noErrorMessageBoxes;
-    s.threadSafe = threadSafe;
     static const bool registered = std::atexit(ShutdownAtExit) == 0;
     (void)registered;
     s.inited = true;

@@ -42,7 +42,6 @@ struct State {
 
     bool initCalled = false;
     bool inited = false;
-    bool threadSafe = true; // until DXUTInit
     bool showMessageBoxOnError = true;
     bool handleAltEnter = true;
     bool handleEscape = true;
@@ -54,7 +53,6 @@ struct State {
     bool windowCreateCalled = false;
     bool windowCreated = false;
     bool windowCreatedWithDefaultPositions = false;
-    bool windowRegisteredClass = false;
     DWORD windowedStyle = WS_OVERLAPPEDWINDOW;
     WCHAR windowTitle[DXUT_WINDOW_TITLE_SIZE] = {};
     HWND focusWindow = nullptr;
@@ -83,7 +81,6 @@ struct State {
     double time = 0.0;
     float elapsedTime = 0.0f;
     int64_t lastFrameCounter = 0;
-    int64_t nextFrameDeadline = 0;
     long long framesRendered = 0;
 };
 
