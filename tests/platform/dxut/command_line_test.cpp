@@ -33,6 +33,10 @@ struct OptionCase {
     std::optional<bool> windowed;
 };
 
+void PrintTo(const OptionCase& c, std::ostream* out) {
+    *out << testing::PrintToString(c.line);
+}
+
 class ParseOptions : public testing::TestWithParam<OptionCase> {};
 
 TEST_P(ParseOptions, ReadsKnownOptionsOnly) {

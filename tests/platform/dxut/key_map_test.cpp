@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/win32/keys.h"
 
 namespace {
@@ -14,6 +16,10 @@ struct KeyCase {
     UINT sided;
     bool extended;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << "scancode " << c.scancode;
+}
 
 class KeyMap : public testing::TestWithParam<KeyCase> {};
 

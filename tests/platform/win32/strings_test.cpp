@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/win32/win32.h"
@@ -27,6 +28,10 @@ struct Case {
     std::u16string wide;
     std::string narrow;
 };
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << testing::PrintToString(c.narrow);
+}
 
 class Utf16ToUtf8 : public testing::TestWithParam<Case> {};
 
