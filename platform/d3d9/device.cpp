@@ -46,6 +46,8 @@ HRESULT Device::ApplyPresentParameters(D3DPRESENT_PARAMETERS* params) {
     try {
         colour_.assign(size_t(width) * height, 0);
         depth_.assign(depth ? size_t(width) * height : 0, 1.0f);
+        depthMin_.assign(depth ? height : 0, 1.0f);
+        depthMax_.assign(depth ? height : 0, 1.0f);
     } catch (const std::bad_alloc&) {
         return D3DERR_OUTOFVIDEOMEMORY;
     }
@@ -73,7 +75,10 @@ void Device::ReleaseBindings() {
 }
 
 raster::Target Device::BackBuffer() {
-    return {colour_.data(), hasDepth_ ? depth_.data() : nullptr, int(width_), int(height_), int(width_)};
+    if (!hasDepth_)
+        return {colour_.data(), nullptr, int(width_), int(height_), int(width_)};
+    return {colour_.data(), depth_.data(),    int(width_),     int(height_),
+            int(width_),    depthMin_.data(), depthMax_.data()};
 }
 
 HRESULT Device::TestCooperativeLevel() {

@@ -82,6 +82,8 @@ private:
     bool inScene_ = false;
     std::vector<uint32_t> colour_;
     std::vector<float> depth_;
+    std::vector<float> depthMin_; // per row, bounds of the depth values
+    std::vector<float> depthMax_;
 };
 
 } // namespace d3d9

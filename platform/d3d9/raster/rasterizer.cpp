@@ -1,6 +1,7 @@
 #include "platform/d3d9/raster/rasterizer.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/d3d9/raster/line.h"
@@ -27,6 +28,19 @@ void DrawTriangleStrip(const State& state, const Target& target, const Vertex* v
         return;
     const DrawSetup setup = PrepareDraw(state, target, path);
     const std::vector<ScreenVertex> screen = TransformAll(state, vertices, count);
+    if (count == 4 && IsParallelogram(screen.data())) {
+        // Both triangles take the first one's planes; the fast path draws them as one quad.
+        const bool gouraud = std::any_of(screen.begin(), screen.end(),
+                                         [&](const ScreenVertex& v) { return v.colour != screen[0].colour; });
+        const std::optional<Planes> planes = MakePlanes(setup, screen[0], screen[1], screen[2], gouraud);
+        if (!planes)
+            return;
+        if (path == PathChoice::General || !DrawQuad(setup, state.cull, screen.data(), *planes)) {
+            DrawTriangle(setup, state.cull, screen[0], screen[1], screen[2], false, &*planes);
+            DrawTriangle(setup, state.cull, screen[1], screen[2], screen[3], true, &*planes);
+        }
+        return;
+    }
     for (size_t i = 0; i + 2 < count; ++i)
         DrawTriangle(setup, state.cull, screen[i], screen[i + 1], screen[i + 2], (i & 1) != 0);
 }
@@ -45,12 +59,19 @@ void Clear(const Target& target, const Rect& area, bool colour, uint32_t argb, b
     const Rect r = Intersect(area, Rect{0, 0, target.width, target.height});
     if (r.Empty())
         return;
+    const float stored = z + 0.0f; // depth values are kept without negative zeros
+    const bool wholeRows = r.left == 0 && r.right == target.width;
     for (int y = r.top; y < r.bottom; ++y) {
         const int64_t row = int64_t(y) * target.pitch;
         if (colour && target.colour)
             std::fill(target.colour + row + r.left, target.colour + row + r.right, argb);
-        if (depth && target.depth)
-            std::fill(target.depth + row + r.left, target.depth + row + r.right, z);
+        if (depth && target.depth) {
+            std::fill(target.depth + row + r.left, target.depth + row + r.right, stored);
+            if (target.depthMin) {
+                target.depthMin[y] = wholeRows ? stored : std::min(target.depthMin[y], stored);
+                target.depthMax[y] = wholeRows ? stored : std::max(target.depthMax[y], stored);
+            }
+        }
     }
 }
 

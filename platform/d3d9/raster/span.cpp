@@ -35,6 +35,29 @@ const uint32_t* AlignedTexels(const SpanContext& c, const SpanStart& p, int coun
     return tex.texels + iy * tex.width + ix;
 }
 
+// Whether the row's bounds alone show that z passes against every value of the row.
+bool BoundsPass(Compare func, float z, float lo, float hi) {
+    switch (func) {
+    case Compare::Never:
+        return false;
+    case Compare::Less:
+        return z < lo;
+    case Compare::Equal:
+        return lo == z && hi == z;
+    case Compare::LessEqual:
+        return z <= lo;
+    case Compare::Greater:
+        return z > hi;
+    case Compare::NotEqual:
+        return z < lo || z > hi;
+    case Compare::GreaterEqual:
+        return z >= hi;
+    case Compare::Always:
+        return true;
+    }
+    return false;
+}
+
 // Whether every depth value in row[0..count) lets z pass; written per function so the loops vectorise.
 bool AllPass(Compare func, float z, const float* row, int count) {
     const auto all = [&](auto passes) {
@@ -104,12 +127,30 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
     const int count = x1 - x0;
 
     // Constant depth that passes along the whole span: tested and (without an alpha test) written at once.
+    // A row that already holds exactly that depth everywhere needs no writing.
     bool depthPassed = false, depthWritten = false;
+    float* rowMin = nullptr;
+    float* rowMax = nullptr;
+    if constexpr (F & kDepth) {
+        if (c.target.depthMin) {
+            rowMin = c.target.depthMin + y;
+            rowMax = c.target.depthMax + y;
+        }
+    }
     if constexpr ((F & kDepth) && !general) {
-        if (c.dz == 0.0f && AllPass(c.depthFunc, p.z, depth + x0, count)) {
+        const float zFill = (p.z + c.dz * float(p.zIndex)) + 0.0f;
+        if (c.dz == 0.0f && ((rowMin && BoundsPass(c.depthFunc, zFill, *rowMin, *rowMax)) ||
+                             AllPass(c.depthFunc, zFill, depth + x0, count))) {
             depthPassed = true;
             if (!(F & kAlphaTest) && c.depthWrite) {
-                std::fill(depth + x0, depth + x1, p.z + c.dz * 0.0f);
+                if (!(rowMin && *rowMin == zFill && *rowMax == zFill)) {
+                    std::fill(depth + x0, depth + x1, zFill);
+                    if (rowMin) {
+                        const bool wholeRow = x0 == 0 && x1 == c.target.width;
+                        *rowMin = wholeRow ? zFill : std::min(*rowMin, zFill);
+                        *rowMax = wholeRow ? zFill : std::max(*rowMax, zFill);
+                    }
+                }
                 depthWritten = true;
             }
         }
@@ -138,12 +179,14 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
     // constant depth was tested, and written, above).
     const auto pixels = [&](auto perPixelDepth) {
         constexpr bool depthTest = (F & kDepth) && decltype(perPixelDepth)::value;
+        float written[2] = {0, 0}; // lowest and highest depth written
+        bool wrote = false;
         int64_t s = p.s, t = p.t;
         for (int i = 0; i < count; ++i, s += c.ds, t += c.dt) {
             const int x = x0 + i;
             float z = 0;
             if constexpr (depthTest) {
-                z = p.z + c.dz * float(i);
+                z = (p.z + c.dz * float(p.zIndex + i)) + 0.0f;
                 if (!depthPassed && !Passes(c.depthFunc, z, depth[x]))
                     continue;
             }
@@ -174,8 +217,12 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
                     continue;
             }
             if constexpr (depthTest) {
-                if (c.depthWrite && !depthWritten)
+                if (c.depthWrite && !depthWritten) {
                     depth[x] = z;
+                    written[0] = wrote ? std::min(written[0], z) : z;
+                    written[1] = wrote ? std::max(written[1], z) : z;
+                    wrote = true;
+                }
             }
             if constexpr (F & kBlend) {
                 if (!general && c.srcBlend == BlendFactor::SrcAlpha && c.dstBlend == BlendFactor::InvSrcAlpha)
@@ -184,6 +231,10 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
                     src = Blend(src, out[x], c.srcBlend, c.dstBlend);
             }
             out[x] = src;
+        }
+        if (wrote && rowMin) {
+            *rowMin = std::min(*rowMin, written[0]);
+            *rowMax = std::max(*rowMax, written[1]);
         }
     };
     if (depthPassed && depthWritten)

@@ -44,11 +44,13 @@ struct SpanContext {
     float dz = 0;
 };
 
-// Values at the first pixel of a span.
+// Values at the first pixel of a span; z is taken at zIndex pixels to its left (the row's reference
+// column), so the depth of a pixel does not depend on where its span starts.
 struct SpanStart {
     int64_t s = 0, t = 0;
     int32_t colour[4] = {0, 0, 0, 0};
     float z = 0;
+    int zIndex = 0;
 };
 
 using SpanFn = void (*)(const SpanContext&, int y, int x0, int x1, const SpanStart&);

@@ -93,111 +93,72 @@ private:
     int64_t d_ = 1, q_ = 0, r_ = 0, stepQ_ = 0, stepR_ = 0;
 };
 
-// An attribute's plane over the screen: value(x, y) = base + dx * (x - ox) + dy * (y - oy).
-struct Plane {
-    double base = 0, dx = 0, dy = 0;
+struct Snapped {
+    int64_t x, y;
 };
 
-struct PlaneSolver {
-    double ox, oy, x1, y1, x2, y2, det;
-    Plane operator()(double a0, double a1, double a2) const {
-        const double d1 = a1 - a0, d2 = a2 - a0;
-        return {a0, (d1 * y2 - d2 * y1) / det, (d2 * x1 - d1 * x2) / det};
-    }
-    double At(const Plane& p, double x, double y) const { return p.base + p.dx * (x - ox) + p.dy * (y - oy); }
-};
-
-int64_t ToFixed16(double v) {
-    return int64_t(std::llround(v * 65536.0));
+bool Snap(const ScreenVertex& v, Snapped& out) {
+    if (!v.valid || std::abs(v.x) > kMaxCoordinate || std::abs(v.y) > kMaxCoordinate)
+        return false;
+    out = {std::llround(v.x * 256.0), std::llround(v.y * 256.0)};
+    return true;
 }
 
-} // namespace
+int64_t Area(const Snapped& a, const Snapped& b, const Snapped& c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
 
-void DrawTriangle(const DrawSetup& setup, Cull cull, const ScreenVertex& a, const ScreenVertex& b,
-                  const ScreenVertex& c, bool flip) {
-    if (!a.valid || !b.valid || !c.valid || setup.clip.Empty())
-        return;
-    const ScreenVertex* v[3] = {&a, &b, &c};
-    int64_t X[3], Y[3];
-    for (int i = 0; i < 3; ++i) {
-        if (std::abs(v[i]->x) > kMaxCoordinate || std::abs(v[i]->y) > kMaxCoordinate)
-            return;
-        X[i] = std::llround(v[i]->x * 256.0);
-        Y[i] = std::llround(v[i]->y * 256.0);
-    }
-    int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (Y[1] - Y[0]) * (X[2] - X[0]);
-    if (area == 0)
-        return;
-    // With y down, a positive area is a clockwise triangle on screen.
-    const bool clockwise = (area > 0) != flip;
-    if ((cull == Cull::Clockwise && clockwise) || (cull == Cull::CounterClockwise && !clockwise))
-        return;
-    if (area < 0) {
-        std::swap(v[1], v[2]);
-        std::swap(X[1], X[2]);
-        std::swap(Y[1], Y[2]);
-        area = -area;
-    }
-    const Edge edges[3] = {MakeEdge(X[0], Y[0], X[1], Y[1]), MakeEdge(X[1], Y[1], X[2], Y[2]),
-                           MakeEdge(X[2], Y[2], X[0], Y[0])};
+// Nearest 16.16 value (ties upwards), without a library call.
+int64_t ToFixed16(double v) {
+    const double t = v * 65536.0 + 0.5;
+    const int64_t i = int64_t(t);
+    return double(i) > t ? i - 1 : i;
+}
 
+bool Culled(Cull cull, bool clockwise) {
+    return (cull == Cull::Clockwise && clockwise) || (cull == Cull::CounterClockwise && !clockwise);
+}
+
+// Draws the rows of a convex polygon given by its edges (inside on their positive side).
+void DrawRows(const DrawSetup& setup, const Planes& planes, const Edge* edges, int edgeCount, int64_t minY,
+              int64_t maxY) {
     const Rect& clip = setup.clip;
-    const int64_t minY = std::min({Y[0], Y[1], Y[2]}), maxY = std::max({Y[0], Y[1], Y[2]});
     const int rowBegin = int(std::max<int64_t>(clip.top, CeilDiv(minY, 256)));
     const int rowEnd = int(std::min<int64_t>(clip.bottom, FloorDiv(maxY, 256) + 1));
-    if (rowBegin >= rowEnd)
+    if (rowBegin >= rowEnd || clip.left >= clip.right)
         return;
 
     SpanContext context = setup.context;
-    const PlaneSolver solve{X[0] / 256.0,          Y[0] / 256.0,          (X[1] - X[0]) / 256.0,
-                            (Y[1] - Y[0]) / 256.0, (X[2] - X[0]) / 256.0, (Y[2] - Y[0]) / 256.0,
-                            double(area) / 65536.0};
-    const Plane s = solve(TexelS(context, v[0]->u), TexelS(context, v[1]->u), TexelS(context, v[2]->u));
-    const Plane t = solve(TexelT(context, v[0]->v), TexelT(context, v[1]->v), TexelT(context, v[2]->v));
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(TexelS(context, v[i]->u)) > kMaxTexel || std::abs(TexelT(context, v[i]->v)) > kMaxTexel)
-            return;
-    const Plane z = solve(v[0]->z, v[1]->z, v[2]->z);
-    const Plane zClip = solve(v[0]->zClip, v[1]->zClip, v[2]->zClip);
-    const bool needsZClip =
-        std::any_of(v, v + 3, [](const ScreenVertex* p) { return p->zClip < 0 || p->zClip > 1; });
+    if (planes.gouraud)
+        for (int k = 0; k < 4; ++k)
+            context.dColour[k] = int32_t(ToFixed16(planes.colour[k].dx));
+    context.diffuse = planes.diffuse;
+    context.ds = ToFixed16(planes.s.dx);
+    context.dt = ToFixed16(planes.t.dx);
+    context.dz = float(planes.z.dx);
+    const SpanFn span = SelectSpan(PrimitiveFeatures(setup, planes.gouraud, planes.diffuse, planes.filter));
 
-    const bool gouraud = a.colour != b.colour || a.colour != c.colour || setup.general;
-    Plane colour[4];
-    if (gouraud) {
-        for (int k = 0; k < 4; ++k) {
-            const int shift = 24 - 8 * k;
-            colour[k] = solve(Channel(v[0]->colour, shift), Channel(v[1]->colour, shift),
-                              Channel(v[2]->colour, shift));
-            context.dColour[k] = int32_t(ToFixed16(colour[k].dx));
-        }
-    }
-    context.diffuse = a.colour;
-    context.ds = ToFixed16(s.dx);
-    context.dt = ToFixed16(t.dx);
-    context.dz = float(z.dx);
-
-    // Magnified when a pixel step covers at most one texel.
-    const double rho = std::max(s.dx * s.dx + t.dx * t.dx, s.dy * s.dy + t.dy * t.dy);
-    const Filter filter = rho <= 1.0 + 1e-9 ? setup.sampler.magFilter : setup.sampler.minFilter;
-    const SpanFn span = SelectSpan(PrimitiveFeatures(setup, gouraud, a.colour, filter));
-
-    EdgeWalker walkers[3] = {EdgeWalker(edges[0], rowBegin), EdgeWalker(edges[1], rowBegin),
-                             EdgeWalker(edges[2], rowBegin)};
+    EdgeWalker walkers[4] = {EdgeWalker(edges[0], rowBegin), EdgeWalker(edges[1], rowBegin),
+                             EdgeWalker(edges[2], rowBegin),
+                             EdgeWalker(edges[edgeCount == 4 ? 3 : 0], rowBegin)};
+    // Values of a row are taken at its reference column and stepped from there, so that they do not
+    // depend on where a span starts (two triangles meeting in a row give what one span would).
+    const int64_t ref = clip.left;
     for (int py = rowBegin; py < rowEnd; ++py) {
         int64_t lo = clip.left, hi = clip.right;
-        for (EdgeWalker& w : walkers) {
-            w.Clip(lo, hi);
-            w.NextRow();
+        for (int e = 0; e < edgeCount; ++e) {
+            walkers[e].Clip(lo, hi);
+            walkers[e].NextRow();
         }
-        if (needsZClip && lo < hi) {
+        if (planes.needsZClip && lo < hi) {
             // The near and far planes: keep the centres with 0 <= zClip <= 1.
-            const double row = solve.At(zClip, 0, py);
-            if (zClip.dx == 0) {
+            const double row = planes.At(planes.zClip, 0, py);
+            const double dz = planes.zClip.dx;
+            if (dz == 0) {
                 if (row < 0 || row > 1)
                     continue;
             } else {
-                double first = (0 - row) / zClip.dx, last = (1 - row) / zClip.dx;
+                double first = (0 - row) / dz, last = (1 - row) / dz;
                 if (first > last)
                     std::swap(first, last);
                 first = std::clamp(first, double(lo), double(hi));
@@ -208,16 +169,143 @@ void DrawTriangle(const DrawSetup& setup, Cull cull, const ScreenVertex& a, cons
         }
         if (lo >= hi)
             continue;
+        const double x = double(ref);
+        const int64_t offset = lo - ref;
         SpanStart start;
-        const double x = double(lo);
-        start.s = ToFixed16(solve.At(s, x, py));
-        start.t = ToFixed16(solve.At(t, x, py));
-        start.z = float(solve.At(z, x, py));
-        if (gouraud)
+        start.s = ToFixed16(planes.At(planes.s, x, py)) + context.ds * offset;
+        start.t = ToFixed16(planes.At(planes.t, x, py)) + context.dt * offset;
+        start.z = float(planes.At(planes.z, x, py));
+        start.zIndex = int(offset);
+        if (planes.gouraud)
             for (int k = 0; k < 4; ++k)
-                start.colour[k] = int32_t(ToFixed16(solve.At(colour[k], x, py)));
+                start.colour[k] = int32_t(ToFixed16(planes.At(planes.colour[k], x, py)) +
+                                          int64_t(context.dColour[k]) * offset);
         span(context, py, int(lo), int(hi), start);
     }
+}
+
+bool NearlyEqual(double a, double b) {
+    return std::abs(a - b) <= 1e-9 * (1.0 + std::abs(a) + std::abs(b));
+}
+
+} // namespace
+
+std::optional<Planes> MakePlanes(const DrawSetup& setup, const ScreenVertex& a, const ScreenVertex& b,
+                                 const ScreenVertex& c, bool gouraud) {
+    Snapped p[3];
+    if (!Snap(a, p[0]) || !Snap(b, p[1]) || !Snap(c, p[2]))
+        return std::nullopt;
+    const int64_t area = Area(p[0], p[1], p[2]);
+    if (area == 0)
+        return std::nullopt;
+    const ScreenVertex* v[3] = {&a, &b, &c};
+    const SpanContext& context = setup.context;
+    for (const ScreenVertex* q : v)
+        if (std::abs(TexelS(context, q->u)) > kMaxTexel || std::abs(TexelT(context, q->v)) > kMaxTexel)
+            return std::nullopt;
+    const double x1 = (p[1].x - p[0].x) / 256.0, y1 = (p[1].y - p[0].y) / 256.0;
+    const double x2 = (p[2].x - p[0].x) / 256.0, y2 = (p[2].y - p[0].y) / 256.0;
+    const double det = double(area) / 65536.0;
+    const auto solve = [&](double a0, double a1, double a2) {
+        const double d1 = a1 - a0, d2 = a2 - a0;
+        return Plane{a0, (d1 * y2 - d2 * y1) / det, (d2 * x1 - d1 * x2) / det};
+    };
+    Planes planes;
+    planes.ox = p[0].x / 256.0;
+    planes.oy = p[0].y / 256.0;
+    planes.s = solve(TexelS(context, a.u), TexelS(context, b.u), TexelS(context, c.u));
+    planes.t = solve(TexelT(context, a.v), TexelT(context, b.v), TexelT(context, c.v));
+    planes.z = solve(a.z, b.z, c.z);
+    planes.zClip = solve(a.zClip, b.zClip, c.zClip);
+    planes.gouraud = gouraud || setup.general;
+    if (planes.gouraud)
+        for (int k = 0; k < 4; ++k) {
+            const int shift = 24 - 8 * k;
+            planes.colour[k] =
+                solve(Channel(a.colour, shift), Channel(b.colour, shift), Channel(c.colour, shift));
+        }
+    planes.diffuse = a.colour;
+    // Magnified when a pixel step covers at most one texel.
+    const Plane &s = planes.s, &t = planes.t;
+    const double rho = std::max(s.dx * s.dx + t.dx * t.dx, s.dy * s.dy + t.dy * t.dy);
+    planes.filter = rho <= 1.0 + 1e-9 ? setup.sampler.magFilter : setup.sampler.minFilter;
+    return planes;
+}
+
+void DrawTriangle(const DrawSetup& setup, Cull cull, const ScreenVertex& a, const ScreenVertex& b,
+                  const ScreenVertex& c, bool flip, const Planes* shared) {
+    Snapped p[3];
+    if (setup.clip.Empty() || !Snap(a, p[0]) || !Snap(b, p[1]) || !Snap(c, p[2]))
+        return;
+    int64_t area = Area(p[0], p[1], p[2]);
+    if (area == 0)
+        return;
+    // With y down, a positive area is a clockwise triangle on screen.
+    if (Culled(cull, (area > 0) != flip))
+        return;
+    std::optional<Planes> own;
+    if (!shared) {
+        own = MakePlanes(setup, a, b, c, a.colour != b.colour || a.colour != c.colour);
+        if (!own)
+            return;
+    }
+    const ScreenVertex* v[3] = {&a, &b, &c};
+    if (area < 0) {
+        std::swap(v[1], v[2]);
+        std::swap(p[1], p[2]);
+    }
+    const bool needsZClip =
+        std::any_of(v, v + 3, [](const ScreenVertex* q) { return q->zClip < 0 || q->zClip > 1; });
+    Planes planes = shared ? *shared : *own;
+    planes.needsZClip = planes.needsZClip || needsZClip;
+    const Edge edges[3] = {MakeEdge(p[0].x, p[0].y, p[1].x, p[1].y), MakeEdge(p[1].x, p[1].y, p[2].x, p[2].y),
+                           MakeEdge(p[2].x, p[2].y, p[0].x, p[0].y)};
+    DrawRows(setup, planes, edges, 3, std::min({p[0].y, p[1].y, p[2].y}), std::max({p[0].y, p[1].y, p[2].y}));
+}
+
+bool IsParallelogram(const ScreenVertex v[4]) {
+    Snapped p[4];
+    for (int i = 0; i < 4; ++i)
+        if (!Snap(v[i], p[i]))
+            return false;
+    if (p[3].x != p[1].x + p[2].x - p[0].x || p[3].y != p[1].y + p[2].y - p[0].y)
+        return false;
+    const auto affine = [&](auto get) { return NearlyEqual(get(v[3]), get(v[1]) + get(v[2]) - get(v[0])); };
+    if (!affine([](const ScreenVertex& q) { return q.u; }) ||
+        !affine([](const ScreenVertex& q) { return q.v; }) ||
+        !affine([](const ScreenVertex& q) { return q.z; }) ||
+        !affine([](const ScreenVertex& q) { return q.zClip; }))
+        return false;
+    for (int shift = 0; shift < 32; shift += 8)
+        if (int(Channel(v[3].colour, shift)) != int(Channel(v[1].colour, shift)) +
+                                                    int(Channel(v[2].colour, shift)) -
+                                                    int(Channel(v[0].colour, shift)))
+            return false;
+    return true;
+}
+
+bool DrawQuad(const DrawSetup& setup, Cull cull, const ScreenVertex v[4], const Planes& planes) {
+    Snapped p[4];
+    for (int i = 0; i < 4; ++i) {
+        if (!Snap(v[i], p[i]))
+            return false;
+        // A corner on a pixel centre is decided by both triangles' edges there: leave it to them.
+        if ((p[i].x & 255) == 0 && (p[i].y & 255) == 0)
+            return false;
+    }
+    const int64_t area = Area(p[0], p[1], p[2]);
+    if (setup.clip.Empty() || area == 0 || Culled(cull, area > 0))
+        return true;
+    // The outline of strip order 0, 1, 2, 3 is 0 -> 1 -> 3 -> 2, turned to positive area.
+    const Snapped outline[4] = {p[0], area > 0 ? p[1] : p[2], p[3], area > 0 ? p[2] : p[1]};
+    Edge edges[4];
+    for (int i = 0; i < 4; ++i)
+        edges[i] = MakeEdge(outline[i].x, outline[i].y, outline[(i + 1) % 4].x, outline[(i + 1) % 4].y);
+    Planes quad = planes;
+    quad.needsZClip = std::any_of(v, v + 4, [](const ScreenVertex& q) { return q.zClip < 0 || q.zClip > 1; });
+    DrawRows(setup, quad, edges, 4, std::min({p[0].y, p[1].y, p[2].y, p[3].y}),
+             std::max({p[0].y, p[1].y, p[2].y, p[3].y}));
+    return true;
 }
 
 } // namespace raster

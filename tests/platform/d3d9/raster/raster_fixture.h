@@ -1,6 +1,8 @@
 // Helpers for the core's tests: a target in memory and a state whose model coordinates are screen pixels.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -13,10 +15,22 @@ struct Canvas {
     int width, height;
     std::vector<uint32_t> colour;
     std::vector<float> depth;
+    std::vector<float> depthMin, depthMax; // per row
 
     Canvas(int w, int h, uint32_t fill = 0xFF000000u)
-        : width(w), height(h), colour(size_t(w) * h, fill), depth(size_t(w) * h, 1.0f) {}
-    raster::Target Target() { return {colour.data(), depth.data(), width, height, width}; }
+        : width(w), height(h), colour(size_t(w) * h, fill), depth(size_t(w) * h, 1.0f), depthMin(h, 1.0f),
+          depthMax(h, 1.0f) {}
+    raster::Target Target() {
+        return {colour.data(), depth.data(), width, height, width, depthMin.data(), depthMax.data()};
+    }
+    // Exact row bounds after the depth plane was written directly.
+    void ResetBounds() {
+        for (int y = 0; y < height; ++y) {
+            const auto row = depth.begin() + ptrdiff_t(y) * width;
+            depthMin[y] = *std::min_element(row, row + width);
+            depthMax[y] = *std::max_element(row, row + width);
+        }
+    }
     uint32_t At(int x, int y) const { return colour[size_t(y) * width + x]; }
 };
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -120,10 +121,16 @@ TEST(FastPath, MatchesGeneralPathBitForBit) {
     constexpr int kWidth = 80, kHeight = 60;
     for (int scene = 0; scene < 400; ++scene) {
         Canvas fast(kWidth, kHeight), general(kWidth, kHeight);
+        // Depth either random or in rows of one value, as after a clear or a full-width draw.
+        const bool uniformRows = scene % 2 == 1;
         for (size_t i = 0; i < fast.colour.size(); ++i) {
             fast.colour[i] = general.colour[i] = word(rng);
-            fast.depth[i] = general.depth[i] = float(word(rng) % 1000) / 999.0f;
+            const int row = int(i) / kWidth;
+            const uint32_t r = uniformRows ? uint32_t(row * 7919 + scene) : word(rng);
+            fast.depth[i] = general.depth[i] = float(r % 3 == 0 ? 500 : r % 1000) / 999.0f;
         }
+        fast.ResetBounds();
+        general.ResetBounds();
         for (int draw = 0; draw < 4; ++draw) {
             const Scene s = RandomScene(rng, kWidth, kHeight);
             if (s.lines) {
@@ -140,6 +147,11 @@ TEST(FastPath, MatchesGeneralPathBitForBit) {
         }
         ASSERT_EQ(fast.colour, general.colour) << "scene " << scene;
         ASSERT_EQ(fast.depth, general.depth) << "scene " << scene;
+        for (int y = 0; y < kHeight; ++y) {
+            const auto row = fast.depth.begin() + y * kWidth;
+            ASSERT_LE(fast.depthMin[y], *std::min_element(row, row + kWidth)) << "scene " << scene;
+            ASSERT_GE(fast.depthMax[y], *std::max_element(row, row + kWidth)) << "scene " << scene;
+        }
     }
 }
 
