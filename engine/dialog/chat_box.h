@@ -29,6 +29,8 @@ public:
     // the effects advance by one step each, and the character joins the text when all are complete.
     void Update() override;
 
+    using CDialog::Create;
+
     // Both texts emptied; the next character's effects keep their values.
     virtual void Clear();
     virtual void Create(f32 x, f32 y, f32 w, f32 h, u32 effects, CFreeTypeFont* font, u32 pixelSize,

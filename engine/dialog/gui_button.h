@@ -54,6 +54,8 @@ public:
     bool OnDragRelease(u32 p1, u32 p2) override;
     bool OnClick(u32 p1, u32 p2) override;
 
+    using CDialog::Create;
+
     // One texture for every state: the pressed sprite shrinks by 2 pixels a side and brightens,
     // the mouse-over sprite grows by 4 a side, the disabled one is dimmed. An empty caption makes none.
     virtual void Create(f32 x, f32 y, const std::u16string& key, const std::u16string& caption,
