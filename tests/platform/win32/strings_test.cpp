@@ -30,7 +30,9 @@ struct Case {
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
-    *out << testing::PrintToString(c.narrow);
+    *out << "utf8";
+    for (unsigned char byte : c.narrow)
+        *out << '_' << std::hex << int(byte);
 }
 
 class Utf16ToUtf8 : public testing::TestWithParam<Case> {};
