@@ -22,6 +22,8 @@ void CSpriteFont::Draw() {
     if (texture->IsContentLost()) {
         texture->SetContentLost(false);
         m_text->RenderTextToTexture(texture, m_keepOrigin);
+        if (texture->IsContentLost())
+            return; // could not be locked: painted and shown at a later draw
     }
     CSprite::Draw();
 }

@@ -14,6 +14,7 @@
 #include "engine/text/font_manager.h"
 #include "engine/text/free_type_font.h"
 #include "engine/text/render_font.h"
+#include "engine/text/sprite_font.h"
 #include "tests/engine/device/engine_fixture.h"
 #include "tests/engine/device/mock_device.h"
 #include "tests/engine/text/text_fixture.h"
@@ -107,6 +108,32 @@ TEST_F(TextOnMockDevice, AGlyphTextureThatCannotBeLockedIsPaintedAtALaterDraw) {
 }
 
 // Glyph texels follow the locked pitch, whatever padding the device gives each row.
+TEST_F(TextOnMockDevice, ASpriteFontTextureThatCannotBeLockedIsShownOncePainted) {
+    ON_CALL(device, CreateTexture(_, _, _, _, _, _, _, _))
+        .WillByDefault(
+            Invoke([this](UINT w, UINT h, UINT, DWORD, D3DFORMAT, D3DPOOL, IDirect3DTexture9** out, HANDLE*) {
+                auto* texture = new enginetest::FakeTexture(w, h, w * 4);
+                texture->AddRef();
+                texture->lockFails = true;
+                device.textures.push_back(texture);
+                *out = texture;
+                return D3D_OK;
+            }));
+    CSpriteFont sprite;
+    sprite.CreateText(10, 10, 200, 50, u"Caption", font, 17, 0xFFFFFFFFu, 0, false);
+    ASSERT_NE(sprite.GetTexture(), nullptr);
+    EXPECT_TRUE(sprite.GetTexture()->IsContentLost());
+    EXPECT_CALL(device, DrawPrimitive(_, _, _)).Times(0);
+    sprite.Draw();
+    testing::Mock::VerifyAndClearExpectations(&device);
+
+    device.textures.back()->lockFails = false;
+    EXPECT_CALL(device, DrawPrimitive(_, _, _)).Times(1);
+    sprite.Draw();
+    EXPECT_FALSE(sprite.GetTexture()->IsContentLost());
+    EXPECT_EQ(device.textures.back()->Texel(0, 0), 0x00FFFFFFu);
+}
+
 TEST_F(TextOnMockDevice, GlyphTexturesAreWrittenRowByPitch) {
     device.texturePitchPadding = 36;
     CRenderFont& t = Text(u"g", 30);
