@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include <cstring>
+#include "platform/win32/window_internal.h"
 
 namespace dxut {
 
@@ -12,9 +12,7 @@ std::unique_ptr<Presenter> Presenter::Create(SDL_Window* window, int width, int 
     if (!window)
         return nullptr;
     // Headless drivers show nothing: draw in memory and leave OpenGL unloaded.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const bool headless =
-        driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    const bool headless = win32::IsHeadlessVideoDriver(SDL_GetCurrentVideoDriver());
     if (headless)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, headless ? SDL_RENDERER_SOFTWARE : 0);

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "platform/win32/utf.h"
@@ -15,7 +14,7 @@ bool Headless() {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver)
         driver = std::getenv("SDL_VIDEODRIVER");
-    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0))
+    if (win32::IsHeadlessVideoDriver(driver))
         return true;
     return !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
 }

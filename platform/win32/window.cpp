@@ -62,9 +62,7 @@ bool StartVideo() {
     // so a player without a display is told rather than left with an invisible window.
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    const bool headless =
-        driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
-    if (headless && !(requested && std::strstr(requested, driver))) {
+    if (win32::IsHeadlessVideoDriver(driver) && !(requested && std::strstr(requested, driver))) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
@@ -92,6 +90,10 @@ LPARAM ClientSizeParam(const Window& w) {
 } // namespace
 
 namespace win32 {
+
+bool IsHeadlessVideoDriver(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
 
 WNDPROC WindowProcedure(HWND window) {
     const Window* w = Find(window);

@@ -14,6 +14,8 @@ SDL_Window* SdlWindowOf(HWND window);
 HWND WindowFromSdlId(uint32_t sdlWindowId);
 // The desktop minimized or restored the window: sends WM_SIZE when that changes IsIconic.
 void UpdateIconic(HWND window, bool minimized);
+// SDL's offscreen and dummy drivers: nothing is shown, nobody can click.
+bool IsHeadlessVideoDriver(const char* driver);
 // A destroyed window's timers and posted messages go with it.
 void DropWindowMessages(HWND window);
 
