@@ -1,0 +1,121 @@
+// Game buttons heard through SDL's disk audio driver: entry 30 (the click) and entry 18 (the hover)
+// are tones of different strength, every other entry is silent.
+#include "game/common/button_common.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/common/sound_effects.h"
+#include "sound/sound.h"
+#include "tests/sound/test_sounds.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using OrvEngine::BUTTON_STATE_MOUSE_OVER;
+using OrvEngine::BUTTON_STATE_PRESSED;
+
+constexpr uint32_t kRate = 44100;
+constexpr int16_t kClickPeak = 20000;
+constexpr int16_t kHoverPeak = 5000;
+
+class CPanel : public OrvEngine::CDialog {
+public:
+    bool OnChildClicked(u32 childId) override {
+        clicked.push_back(childId);
+        return false;
+    }
+    std::vector<u32> clicked;
+};
+
+class ButtonCommon : public testing::Test {
+protected:
+    void SetUp() override {
+        output = dir.Path() + "/out.raw";
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+        const auto tone = [](int16_t peak) {
+            return soundtest::EncodeOgg(soundtest::Sine(440, peak, kRate / 5, 1, kRate), 1, kRate);
+        };
+        std::vector<std::vector<uint8_t>> oggs(41, tone(0));
+        oggs[kSoundButtonClick] = tone(kClickPeak);
+        oggs[kSoundButtonHover] = tone(kHoverPeak);
+        archive = soundtest::SoundArchive(oggs, 41);
+        SoundInit(nullptr, archive.data(), uint32_t(archive.size()));
+        SoundResume();
+        SoundSetSEVolume();
+    }
+    void TearDown() override { SoundShutdown(); }
+
+    // The loudest sample heard in the half second after the actions.
+    int LoudestAfterHalfASecond() {
+        const auto frames = [this] {
+            std::error_code error;
+            const auto bytes = std::filesystem::file_size(output, error);
+            return error ? 0 : bytes / 4;
+        };
+        const auto wanted = frames() + kRate / 2;
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (frames() < wanted && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(10ms);
+        SoundShutdown();
+        std::ifstream in(output, std::ios::binary);
+        int loudest = 0;
+        int16_t sample = 0;
+        while (in.read(reinterpret_cast<char*>(&sample), 2))
+            loudest = std::max(loudest, std::abs(int(sample)));
+        return loudest;
+    }
+
+    soundtest::TempDir dir;
+    std::string output;
+    std::vector<uint8_t> archive;
+};
+
+// At the start-up volume of -250 hundredths of a decibel, within what lossy coding adds; the two
+// tones are four times apart.
+bool Near(int loudest, int16_t peak) {
+    return std::abs(loudest / (peak * 0.7499) - 1.0) < 0.1;
+}
+
+TEST_F(ButtonCommon, AClickTellsTheParentThenPlaysTheClick) {
+    CPanel panel;
+    auto* button = new tq::CButtonCommon;
+    panel.AddChild(button);
+    EXPECT_FALSE(button->OnClick(0, 0));
+    EXPECT_EQ(panel.clicked, std::vector<u32>{button->GetId()});
+    EXPECT_PRED2(Near, LoudestAfterHalfASecond(), kClickPeak);
+}
+
+TEST_F(ButtonCommon, AButtonWithoutParentStillPlaysTheClick) {
+    tq::CButtonCommon button;
+    EXPECT_FALSE(button.OnButtonClicked());
+    EXPECT_PRED2(Near, LoudestAfterHalfASecond(), kClickPeak);
+}
+
+TEST_F(ButtonCommon, TheMouseEnteringAnEnabledButtonPlaysTheHover) {
+    tq::CButtonCommon button;
+    button.SetState(BUTTON_STATE_MOUSE_OVER);
+    EXPECT_FALSE(button.OnMouseEnter(0, 0));
+    EXPECT_PRED2(Near, LoudestAfterHalfASecond(), kHoverPeak);
+}
+
+TEST_F(ButtonCommon, DisabledOrPressedButtonsStaySilent) {
+    tq::CButtonCommon disabled, pressed;
+    disabled.m_enabled = 0;
+    disabled.SetState(BUTTON_STATE_MOUSE_OVER);
+    EXPECT_FALSE(disabled.OnMouseEnter(0, 0));
+    EXPECT_FALSE(disabled.OnClick(0, 0));
+    pressed.SetState(BUTTON_STATE_PRESSED);
+    EXPECT_FALSE(pressed.OnMouseEnter(0, 0));
+    EXPECT_EQ(LoudestAfterHalfASecond(), 0);
+}
+
+} // namespace

@@ -1,0 +1,180 @@
+// The shared widgets on the software device, with the compiled language texts and this machine's
+// default fonts.
+#include <fstream>
+#include <iterator>
+
+#include <gtest/gtest.h>
+
+#include "engine/device/texture.h"
+#include "engine/sprite/sprite.h"
+#include "engine/text/render_font.h"
+#include "engine/text/sprite_font.h"
+#include "game/common/button_yes_no.h"
+#include "game/common/common_static_msg.h"
+#include "game/common/create_render_font.h"
+#include "game/common/icon_game.h"
+#include "game/common/static_game_info.h"
+#include "game/core/default_font.h"
+#include "game/core/language_index.h"
+#include "game/core/text.h"
+#include "tests/engine/dialog/ui_fixture.h"
+
+namespace {
+
+using namespace OrvEngine;
+
+std::vector<uint8_t> ReadCompiled(const std::string& letter) {
+    std::ifstream in(std::string(ZX_LANGUAGE_DIR) + "/text_" + letter + ".bin", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class CommonWidgets : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ui.Ready());
+        ui.LoadArchive(
+            {{"data/tq/Language/text_e.bin", ReadCompiled("e")},
+             {"data/tq/Language/text_g.bin", ReadCompiled("g")},
+             {"data/tq/texture/5_1/bu_green_163x64.png",
+              uitest::FramedPng(163, 64, 0xFF104010, 0xFF40A040, 0xFF60C060)},
+             {"data/tq/texture/5_1/bu_red_163x64.png",
+              uitest::FramedPng(163, 64, 0xFF401010, 0xFFA04040, 0xFFC06060)},
+             {"data/tq/texture/msg_bg.png", uitest::FramedPng(640, 40, 0xFF5A325B, 0xFFDCD6C8, 0xFFE8E2D6)}});
+        LanguageIndex = 0;
+        tq::CText::Create()->LoadAll();
+        tq::CDefaultFont::Create();
+        ASSERT_NE(tq::CDefaultFont::GetInstance()->GetRegularFont(), nullptr);
+    }
+    void TearDown() override {
+        tq::CDefaultFont::Destroy();
+        tq::CText::Destroy();
+        LanguageIndex = 0;
+    }
+
+    static void ExpectAt(CDialog& dialog, f32 x, f32 y) {
+        f32 px = 0.0f, py = 0.0f;
+        dialog.GetPosition(&px, &py);
+        EXPECT_EQ(px, x);
+        EXPECT_EQ(py, y);
+    }
+
+    uitest::UiFixture ui;
+};
+
+TEST_F(CommonWidgets, CreateRenderFontSetsUpAnEmptyText) {
+    CFreeTypeFont* font = tq::CDefaultFont::GetInstance()->GetRegularFont();
+    const std::unique_ptr<CRenderFont> text(
+        CreateRenderFont({12.0f, 34.0f, 200.0f, 40.0f, font, 18, 0xFF5A325B, TEXT_LAYOUT_CENTRE_H}));
+    f32 x = 0.0f, y = 0.0f;
+    text->GetPosition(&x, &y);
+    EXPECT_EQ(x, 12.0f);
+    EXPECT_EQ(y, 34.0f);
+    EXPECT_EQ(text->GetWidth(), 200.0f);
+    EXPECT_EQ(text->GetHeight(), 40.0f);
+    EXPECT_EQ(text->GetFont(), font);
+    EXPECT_EQ(text->GetPixelSize(), 18u);
+    EXPECT_EQ(text->GetColor(), 0xFF5A325Bu);
+    EXPECT_EQ(text->GetLayoutFlags(), u32{TEXT_LAYOUT_CENTRE_H});
+    EXPECT_EQ(text->GetText(), u"");
+}
+
+TEST_F(CommonWidgets, YesIsGreenOnTheLeftAndEveryOtherKindIsTheRedNo) {
+    struct Case {
+        int kind;
+        f32 x;
+        const char16_t* key;
+        const char16_t* caption;
+    };
+    const Case cases[] = {
+        {0, 135.0f, u"data/tq/texture/5_1/bu_green_163x64.png", u"Yes"},
+        {1, 328.0f, u"data/tq/texture/5_1/bu_red_163x64.png", u"No"},
+        {7, 328.0f, u"data/tq/texture/5_1/bu_red_163x64.png", u"No"},
+        {-1, 328.0f, u"data/tq/texture/5_1/bu_red_163x64.png", u"No"},
+    };
+    for (const Case& c : cases) {
+        tq::CButtonYesNo button(c.kind);
+        EXPECT_EQ(button.GetKind(), c.kind);
+        ExpectAt(button, c.x, 266.0f);
+        EXPECT_TRUE(button.IsVisible());
+        EXPECT_EQ(button.GetTextureWidth(), 163.0f);
+        ASSERT_NE(button.GetStateSprite(BUTTON_STATE_NORMAL)->GetTexture(), nullptr);
+        EXPECT_EQ(button.GetStateSprite(BUTTON_STATE_NORMAL)->GetTexture()->GetKey(), c.key);
+        ASSERT_NE(button.GetCaption(), nullptr);
+        EXPECT_EQ(button.GetCaption()->GetText()->GetText(), c.caption);
+        EXPECT_EQ(button.GetCaption()->GetText()->GetPixelSize(), 24u);
+    }
+    // The caption follows the language at construction.
+    LanguageIndex = 1;
+    tq::CButtonYesNo german(0);
+    EXPECT_EQ(german.GetCaption()->GetText()->GetText(), u"Ja");
+}
+
+TEST_F(CommonWidgets, TheMessageBarIsOneCentredLineAcrossTheScreen) {
+    tq::CCommonStaticMsg bar;
+    EXPECT_EQ(bar.GetName(), u"StaticMsg");
+    ExpectAt(bar, 0.0f, 200.0f);
+    ASSERT_NE(bar.GetBackground(), nullptr);
+    ASSERT_NE(bar.GetText(), nullptr);
+    f32 x = 0.0f, y = 0.0f;
+    bar.GetText()->GetPosition(&x, &y);
+    EXPECT_EQ(x, 22.0f);
+    EXPECT_EQ(y, 200.0f);
+    EXPECT_EQ(bar.GetText()->GetWidth(), 596.0f);
+    EXPECT_EQ(bar.GetText()->GetPixelSize(), 20u);
+    EXPECT_EQ(bar.GetText()->GetColor(), 0xFF5A325Bu);
+    EXPECT_EQ(bar.GetText()->GetLayoutFlags(), u32{TEXT_LAYOUT_CENTRE_H | TEXT_LAYOUT_CENTRE_V});
+    EXPECT_EQ(bar.GetObjects().GetCount(), 1);
+    EXPECT_EQ(bar.m_message, u"");
+}
+
+TEST_F(CommonWidgets, GameInfoKeepsTheGameButShowsNothingUntilCleared) {
+    tq::CStaticGameInfo panel;
+    EXPECT_EQ(panel.GetName(), u"GameName");
+    ExpectAt(panel, 0.0f, 273.0f);
+    ASSERT_NE(panel.GetIconBox(), nullptr);
+    ExpectAt(*panel.GetIconBox(), 19.0f, 314.0f);
+    f32 x = 0.0f, y = 0.0f;
+    panel.GetNameText()->GetPosition(&x, &y);
+    EXPECT_EQ(x, 112.0f);
+    EXPECT_EQ(y, 313.0f);
+    panel.GetDescriptionText()->GetPosition(&x, &y);
+    EXPECT_EQ(y, 341.0f);
+    EXPECT_EQ(panel.GetGameName(), u"Game Name");
+    EXPECT_EQ(panel.GetDescription(), u"Game Information");
+
+    panel.SetVisible(true);
+    panel.SetGame(25);
+    EXPECT_EQ(panel.GetGameName(), u"TRACKING");
+    EXPECT_EQ(panel.GetDescription(), tq::CText::GetInstance()->GetText(603));
+    EXPECT_EQ(panel.GetNameText()->GetText(), u"");
+    EXPECT_EQ(panel.GetDescriptionText()->GetText(), u"");
+    EXPECT_TRUE(panel.GetIconBox()->IsVisible());
+
+    panel.SetGame(36);
+    EXPECT_EQ(panel.GetGameName(), u"");
+    panel.SetGame(-1);
+    EXPECT_EQ(panel.GetDescription(), u"");
+
+    panel.SetGame(25);
+    panel.GetNameText()->SetText(u"shown");
+    panel.GetDescriptionText()->SetText(u"shown");
+    panel.Clear();
+    EXPECT_EQ(panel.GetGameName(), u"");
+    EXPECT_EQ(panel.GetDescription(), u"");
+    EXPECT_FALSE(panel.GetIconBox()->IsVisible());
+    EXPECT_EQ(panel.GetNameText()->GetText(), u"");
+    EXPECT_EQ(panel.GetDescriptionText()->GetText(), u"");
+}
+
+TEST_F(CommonWidgets, TheIconBoxIsAnEmpty86PixelSquare) {
+    tq::CIconGame box(40.0f, 50.0f);
+    ExpectAt(box, 40.0f, 50.0f);
+    f32 w = 0.0f, h = 0.0f;
+    box.GetSize(&w, &h);
+    EXPECT_EQ(w, 86.0f);
+    EXPECT_EQ(h, 86.0f);
+    EXPECT_EQ(box.GetBackground(), nullptr);
+    EXPECT_EQ(box.GetObjects().GetCount(), 0);
+}
+
+} // namespace
