@@ -3,6 +3,10 @@
 
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/d3d9/raster/pixel_math.h"
 #include "platform/d3d9/raster/state.h"
 
@@ -37,6 +41,32 @@ inline uint32_t Combine(const Stage& stage, uint32_t texel, uint32_t diffuse) {
                         Channel(diffuse, 24))
            << 24;
     return out;
+}
+
+// Whether the stage is MODULATE of texture and diffuse for both colour and alpha (sprites and glyphs).
+inline bool IsModulate(const Stage& stage) {
+    const auto pair = [](StageArg a, StageArg b) {
+        return (a == StageArg::Texture) != (b == StageArg::Texture);
+    };
+    return stage.colourOp == StageOp::Modulate && stage.alphaOp == StageOp::Modulate &&
+           pair(stage.colourArg1, stage.colourArg2) && pair(stage.alphaArg1, stage.alphaArg2);
+}
+
+// Combine() of such a stage: every channel Mul8(texel, diffuse), in 16-bit lanes when SSE2 is there.
+[[gnu::always_inline]] inline uint32_t Modulate(uint32_t texel, uint32_t diffuse) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i t = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(texel)), zero);
+    const __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(diffuse)), zero);
+    __m128i x = _mm_add_epi16(_mm_mullo_epi16(t, d), _mm_set1_epi16(0x80));
+    x = _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8); // (x + 127) / 255, as Mul8
+    return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(x, zero)));
+#else
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        out |= Mul8(Channel(texel, shift), Channel(diffuse, shift)) << shift;
+    return out;
+#endif
 }
 
 // True when Combine(stage, texel, diffuse) == texel for every texel.

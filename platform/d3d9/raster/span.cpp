@@ -177,17 +177,33 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
 
     // The pixel loop, compiled once with the per-pixel depth work and once without it (a span whose
     // constant depth was tested, and written, above).
+    // Everything the loop reads from the context, in locals: the target's stores could alias it.
+    const Texture tex = *c.texture;
+    const Address au = c.addressU, av = c.addressV;
+    const int64_t ds = c.ds, dt = c.dt;
+    const float dz = c.dz;
+    const uint32_t constantDiffuse = c.diffuse, alphaRef = c.alphaRef;
+    const Compare depthFunc = c.depthFunc, alphaFunc = c.alphaFunc;
+    const bool depthWrite = c.depthWrite && !depthWritten;
+    const BlendFactor srcBlend = c.srcBlend, dstBlend = c.dstBlend;
+    const bool srcAlphaBlend =
+        !general && srcBlend == BlendFactor::SrcAlpha && dstBlend == BlendFactor::InvSrcAlpha;
+    const Stage stage = c.stage;
+    const bool modulate = !general && IsModulate(stage);
+
+    // The pixel loop, compiled once with the per-pixel depth work and once without it (a span whose
+    // constant depth was tested, and written, above).
     const auto pixels = [&](auto perPixelDepth) {
         constexpr bool depthTest = (F & kDepth) && decltype(perPixelDepth)::value;
         float written[2] = {0, 0}; // lowest and highest depth written
         bool wrote = false;
         int64_t s = p.s, t = p.t;
-        for (int i = 0; i < count; ++i, s += c.ds, t += c.dt) {
+        for (int i = 0; i < count; ++i, s += ds, t += dt) {
             const int x = x0 + i;
             float z = 0;
             if constexpr (depthTest) {
-                z = (p.z + c.dz * float(p.zIndex + i)) + 0.0f;
-                if (!depthPassed && !Passes(c.depthFunc, z, depth[x]))
+                z = (p.z + dz * float(p.zIndex + i)) + 0.0f;
+                if (!depthPassed && !Passes(depthFunc, z, depth[x]))
                     continue;
             }
             uint32_t src = flat;
@@ -197,27 +213,27 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
                     if (!general && aligned)
                         texel = aligned[i];
                     else if constexpr (F & kLinear)
-                        texel = SampleLinear<general>(*c.texture, s, t, c.addressU, c.addressV);
+                        texel = SampleLinear<general>(tex, s, t, au, av);
                     else
-                        texel = SamplePoint(*c.texture, s, t, c.addressU, c.addressV);
+                        texel = SamplePoint(tex, s, t, au, av);
                 }
-                uint32_t diffuse = c.diffuse;
+                uint32_t diffuse = constantDiffuse;
                 if constexpr (gouraud)
                     diffuse = Pack(ColourChannel(p.colour[0], c.dColour[0], i),
                                    ColourChannel(p.colour[1], c.dColour[1], i),
                                    ColourChannel(p.colour[2], c.dColour[2], i),
                                    ColourChannel(p.colour[3], c.dColour[3], i));
                 if constexpr (F & kCombine)
-                    src = Combine(c.stage, texel, diffuse);
+                    src = modulate ? Modulate(texel, diffuse) : Combine(stage, texel, diffuse);
                 else
                     src = texel;
             }
             if constexpr (F & kAlphaTest) {
-                if (!Passes(c.alphaFunc, src >> 24, c.alphaRef))
+                if (!Passes(alphaFunc, src >> 24, alphaRef))
                     continue;
             }
             if constexpr (depthTest) {
-                if (c.depthWrite && !depthWritten) {
+                if (depthWrite) {
                     depth[x] = z;
                     written[0] = wrote ? std::min(written[0], z) : z;
                     written[1] = wrote ? std::max(written[1], z) : z;
@@ -225,10 +241,10 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
                 }
             }
             if constexpr (F & kBlend) {
-                if (!general && c.srcBlend == BlendFactor::SrcAlpha && c.dstBlend == BlendFactor::InvSrcAlpha)
+                if (srcAlphaBlend)
                     src = BlendSrcAlpha(src, out[x]);
                 else
-                    src = Blend(src, out[x], c.srcBlend, c.dstBlend);
+                    src = Blend(src, out[x], srcBlend, dstBlend);
             }
             out[x] = src;
         }

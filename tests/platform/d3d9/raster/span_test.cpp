@@ -7,8 +7,10 @@
 #include <cmath>
 #include <random>
 
+#include "platform/d3d9/raster/combine.h"
 #include "platform/d3d9/raster/output.h"
 #include "platform/d3d9/raster/rasterizer.h"
+#include "platform/d3d9/raster/sampler.h"
 #include "tests/platform/d3d9/raster/raster_fixture.h"
 
 namespace {
@@ -166,6 +168,30 @@ TEST(FastPath, SrcAlphaBlendEqualsGeneralBlendForEveryValue) {
                     raster::Blend(src, dst, raster::BlendFactor::SrcAlpha, raster::BlendFactor::InvSrcAlpha))
                     << a << " " << s << " " << d;
             }
+}
+
+TEST(FastPath, ModulateEqualsTheStageOperationForEveryValue) {
+    raster::Stage stage;
+    stage.alphaOp = raster::StageOp::Modulate;
+    ASSERT_TRUE(raster::IsModulate(stage));
+    for (uint32_t a = 0; a < 256; ++a)
+        for (uint32_t b = 0; b < 256; ++b) {
+            const uint32_t texel = (a << 24) | (b << 16) | ((255 - a) << 8) | (a ^ b);
+            const uint32_t diffuse = (b << 24) | (a << 16) | (b << 8) | (255 - b);
+            ASSERT_EQ(raster::Modulate(texel, diffuse), raster::Combine(stage, texel, diffuse))
+                << a << " " << b;
+        }
+}
+
+TEST(FastPath, BilinearEqualsTheScalarForm) {
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<uint32_t> word;
+    for (int i = 0; i < 200000; ++i) {
+        const uint32_t row0[2] = {word(rng), word(rng)}, row1[2] = {word(rng), word(rng)};
+        const uint32_t fx = word(rng) % 256, fy = word(rng) % 256;
+        ASSERT_EQ(raster::Bilinear(row0, row1, fx, fy),
+                  raster::BilinearScalar(row0[0], row0[1], row1[0], row1[1], fx, fy));
+    }
 }
 
 TEST(Blend, RoundsToNearest) {
