@@ -1,6 +1,8 @@
 // The engine test application run through the framework's main loop: its pictures come from an archive
 // packed here in memory, and synthetic SDL input clicks its button and types a key.
-// ZX_ENGINE_APP_HOLD_SECONDS=N keeps the window open N seconds after the script, for a screenshot.
+// By hand in an X server, keeping the window open N seconds after the script for a screenshot:
+//   DISPLAY=:99 SDL_VIDEODRIVER=x11 ZX_ENGINE_APP_HOLD_SECONDS=10
+//   <build>/tests/e2e/engine_app/engine_app_e2e_test
 #include <SDL.h>
 
 #include <gtest/gtest.h>
