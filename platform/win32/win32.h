@@ -69,6 +69,7 @@ HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name);
 HGDIOBJ GetStockObject(int object);
 
 // ---- Window classes and windows ----
+// Windows, their messages and timers belong to the one window thread.
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 
 inline constexpr UINT CS_DBLCLKS = 0x0008;
