@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/file/file_dic.h"
+#include "game/core/font_error_texts.h"
 #include "game/core/language_index.h"
 #include "tests/game/core/language_file_builder.h"
 #include "tools/packer/archive_writer.h"
@@ -142,6 +143,19 @@ TEST_F(Text, LoadLanguageFileReadsOneFileWhole) {
     EXPECT_EQ(english[46], u"Yes");
     EXPECT_TRUE(CText::LoadLanguageFile(u"data/tq/Language/TEXT_E.BIN").empty());
     EXPECT_TRUE(CText::LoadLanguageFile(u"").empty());
+}
+
+TEST_F(Text, TheFontErrorBoxFallsBackToEnglishWithoutTexts) {
+    const tq::SFontErrorTexts before = tq::GetFontErrorTexts();
+    EXPECT_EQ(before.caption, u"Zenthorix Error");
+    EXPECT_EQ(before.text, u"The applicable font can not be found.");
+
+    ServeCompiled();
+    Texts().LoadAll();
+    LanguageIndex = 1;
+    const tq::SFontErrorTexts german = tq::GetFontErrorTexts();
+    EXPECT_EQ(german.caption, Texts().GetText(764));
+    EXPECT_EQ(german.text, u"Die passende Schriftart wurde nicht gefunden.");
 }
 
 } // namespace

@@ -1,6 +1,12 @@
 // The desktop hand-offs, with the program starter replaced so that no browser opens.
 #include "platform/win32/shell.h"
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "platform/win32/utf.h"
@@ -106,6 +112,41 @@ TEST_F(Shell, FileManagerOpensTheFolderHoldingTheFile) {
     EXPECT_FALSE(win32::ShowInFileManager(u"/tmp/a\nb"));
     EXPECT_FALSE(win32::ShowInFileManager(u""));
     EXPECT_EQ(started.size(), 1u);
+}
+
+// The real starter, with a stand-in xdg-open first in PATH that records its arguments.
+TEST(ShellStart, StartsXdgOpenFromPathWithoutAShell) {
+    const std::string folder = testing::TempDir() + "shell_start_bin";
+    const std::string record = folder + "/arguments";
+    std::filesystem::create_directories(folder);
+    std::filesystem::remove(record);
+    {
+        std::ofstream script(folder + "/xdg-open");
+        script << "#!/bin/sh\nprintf '%s|' \"$@\" > \"" << record << ".part\" && mv \"" << record
+               << ".part\" \"" << record << "\"\n";
+    }
+    std::filesystem::permissions(folder + "/xdg-open", std::filesystem::perms::owner_all);
+    const char* oldPath = std::getenv("PATH");
+    const std::string savedPath = oldPath ? oldPath : "";
+    setenv("PATH", (folder + ":" + savedPath).c_str(), 1);
+
+    SHELLEXECUTEINFOW info{};
+    info.cbSize = sizeof(info);
+    info.lpVerb = u"open";
+    info.lpFile = u"https://zenthorix.example/a;b&c|d";
+    info.nShow = SW_SHOWNORMAL;
+    const BOOL started = ShellExecuteExW(&info);
+    setenv("PATH", savedPath.c_str(), 1);
+    ASSERT_TRUE(started);
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!std::filesystem::exists(record) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream in(record);
+    std::string arguments;
+    std::getline(in, arguments);
+    EXPECT_EQ(arguments, "https://zenthorix.example/a;b&c|d|");
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
