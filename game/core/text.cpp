@@ -30,7 +30,7 @@ CText::~CText() = default;
 
 void CText::LoadAll() {
     for (int language = 0; language < kLanguageCount; ++language) {
-        // The old table stays readable until its replacement is complete.
+        // No lookup may name a table that is gone.
         auto table = std::make_unique<Table>(LoadLanguageFile(kLanguageFiles[language]));
         m_impl->lookups[language] = nullptr;
         m_impl->tables[language] = std::move(table);
