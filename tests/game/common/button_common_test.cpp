@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/message_manager.h"
 #include "game/common/sound_effects.h"
 #include "sound/sound.h"
+#include "tests/engine/dialog/ui_fixture.h"
 #include "tests/sound/test_sounds.h"
 
 namespace {
@@ -116,6 +118,26 @@ TEST_F(ButtonCommon, DisabledOrPressedButtonsStaySilent) {
     pressed.SetState(BUTTON_STATE_PRESSED);
     EXPECT_FALSE(pressed.OnMouseEnter(0, 0));
     EXPECT_EQ(LoudestAfterHalfASecond(), 0);
+}
+
+// Through the message manager: the mouse-over message comes before the enter message in a step.
+TEST_F(ButtonCommon, MovingTheMouseOntoTheButtonPlaysTheHover) {
+    uitest::UiFixture ui;
+    ASSERT_TRUE(ui.Ready());
+    ui.LoadArchive({{"data/test/face.png", uitest::FramedPng(100, 40, 0xFF203040, 0xFF6080C0, 0xFF90B0E0)}});
+    {
+        CPanel panel;
+        panel.Create(u"panel", 0, 0, 640, 480, 0xFFFFFFFF, OrvEngine::DIALOG_CREATE_NO_OWN_BACKGROUND);
+        auto* button = new tq::CButtonCommon;
+        button->Create(200, 100, u"data/test/face.png", u"", nullptr, 0, 0xFFFFFFFF, 0, 0, 0, 0);
+        panel.AddChild(button);
+        panel.SetVisible(true);
+        OrvEngine::CMessageManager::GetInstance()->SetFocus(&panel); // a root of the dialog tree
+        ui.Step(10, 10, false);
+        ui.Step(250, 120, false);
+        EXPECT_TRUE(panel.clicked.empty());
+    }
+    EXPECT_PRED2(Near, LoudestAfterHalfASecond(), kHoverPeak);
 }
 
 } // namespace
