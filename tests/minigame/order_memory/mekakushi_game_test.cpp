@@ -1,0 +1,388 @@
+#include "minigame/order_memory/mekakushi_game.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include "engine/device/tex_dic.h"
+#include "minigame/mini_game.h"
+#include "minigame/order_memory/mekakushi_scoring.h"
+#include "minigame/sprite_layer.h"
+#include "tests/minigame/order_memory/mekakushi_game_fixture.h"
+#include "tests/minigame/sound_recorder.h"
+
+namespace {
+
+using minigametest::MekakushiGameTest;
+using minigametest::PlayedSounds;
+using minigametest::SetWindowWasActive;
+
+int Count(const std::vector<unsigned>& sounds, unsigned sound) {
+    return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
+}
+
+TEST_F(MekakushiGameTest, InitSetsTheGamesValues) {
+    EXPECT_EQ(PlayfieldOffsetY, 20);
+    EXPECT_EQ(ExerciseCount, 6);
+    EXPECT_EQ(TimeLimitFrames, 2700);
+    EXPECT_EQ(ExerciseIndex, 0);
+    EXPECT_EQ(s.state, MEKAKUSHI_SETUP);
+    EXPECT_EQ(s.framesLeft, 2700);
+    EXPECT_EQ(game.GetId(), 25);
+    for (int k = 0; k < 9; ++k) {
+        EXPECT_NE(s.pieces[k].layer, nullptr);
+        EXPECT_NE(s.covers[k], nullptr);
+        EXPECT_EQ(s.pieces[k].index, k);
+    }
+    EXPECT_EQ(GetActiveLayerCount(), 18); // the marks start off the list
+}
+
+// Row 0: numbers for 61 steps, covered for 61, then two one-piece batches 25 steps apart.
+TEST_F(MekakushiGameTest, FirstExerciseTimeline) {
+    Step();
+    EXPECT_EQ(s.state, MEKAKUSHI_SHOW);
+    EXPECT_EQ(BarMessageKey, 38);
+    EXPECT_EQ(s.pieceCount, 4);
+    EXPECT_EQ(PiecesPerStartCell(), (std::vector<int>{1, 1, 1, 1}));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(IsSpriteLayerActive(s.pieces[i].layer));
+    EXPECT_FALSE(IsSpriteLayerActive(s.pieces[4].layer));
+
+    ASSERT_TRUE(RunWhile([&] { return BarMessageKey == 38; }));
+    EXPECT_EQ(steps, 62);
+    EXPECT_EQ(s.covers[0]->work[0], COVER_COVERING);
+    ASSERT_TRUE(RunUntilState(MEKAKUSHI_MOVING));
+    EXPECT_EQ(steps, 123);
+
+    int batches = 0;
+    std::vector<int> waits;
+    bool movedLastStep = false;
+    while (s.state == MEKAKUSHI_MOVING && steps < 2000) {
+        const int phaseBefore = s.movePhase;
+        Step();
+        if (phaseBefore == 0)
+            ++batches;
+        if (s.movePhase == 2) {
+            if (phaseBefore != 2)
+                waits.push_back(0);
+            ++waits.back();
+        }
+        const bool moving =
+            std::any_of(s.pieces, s.pieces + 4, [](const SMekakushiPiece& p) { return p.moving; });
+        if (s.state == MEKAKUSHI_INPUT)
+            EXPECT_FALSE(moving);
+        else
+            movedLastStep = moving || s.movePhase == 2;
+    }
+    ASSERT_EQ(s.state, MEKAKUSHI_INPUT);
+    EXPECT_TRUE(movedLastStep); // input starts in the step the last batch stops
+    EXPECT_GE(batches, 2);
+    EXPECT_LE(batches, 3);
+    EXPECT_EQ(waits, std::vector<int>(static_cast<size_t>(batches - 1), 25));
+    EXPECT_EQ(BarMessageKey, 40);
+    EXPECT_EQ(s.covers[0]->work[0], COVER_INPUT);
+}
+
+// However the batches fall, every start cell holds one piece again when input starts.
+TEST_F(MekakushiGameTest, EveryRowEndsWithOnePiecePerStartCell) {
+    for (unsigned seed = 1; seed <= 24; ++seed) {
+        for (int row = 0; row < 6; ++row) {
+            minigametest::SeedRandomSequence(seed * 7919u + static_cast<unsigned>(row));
+            s.state = MEKAKUSHI_SETUP;
+            s.step = row;
+            s.framesLeft = 2700;
+            ASSERT_TRUE(RunUntilState(MEKAKUSHI_INPUT, 2000)) << seed << " " << row;
+            EXPECT_EQ(PiecesPerStartCell(), std::vector<int>(static_cast<size_t>(s.pieceCount), 1))
+                << seed << " " << row;
+            for (int i = 0; i < s.pieceCount; ++i) {
+                EXPECT_EQ(s.pieces[i].pixelX, s.pieces[i].cell.col * 64);
+                EXPECT_EQ(s.pieces[i].pixelY, s.pieces[i].cell.row * 64);
+            }
+            EXPECT_EQ(s.batchKinds[0] + s.batchKinds[1] + s.batchKinds[2] + s.batchKinds[3], 0);
+        }
+    }
+}
+
+TEST_F(MekakushiGameTest, ClicksCountOnlyInInputWithTheWindowActiveTwoFramesAgo) {
+    Step();
+    ClickPiece(0); // showing: nothing
+    EXPECT_EQ(s.state, MEKAKUSHI_SHOW);
+    ASSERT_TRUE(RunUntilState(MEKAKUSHI_INPUT));
+    PlayedSounds().clear();
+
+    SetWindowWasActive(false);
+    ClickPiece(0);
+    EXPECT_EQ(s.found, 0);
+    SetWindowWasActive(true);
+    ClickPiece(0);
+    EXPECT_EQ(s.found, 1);
+    EXPECT_EQ(PlayedSounds(), std::vector<unsigned>{19});
+    // Its cover fades out; the others stay.
+    int fading = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (s.startCells[i] == s.pieces[0].cell) {
+            EXPECT_EQ(s.covers[i]->work[0], COVER_HIDDEN);
+            EXPECT_TRUE(s.covers[i]->fade[0].active);
+            ++fading;
+        } else {
+            EXPECT_EQ(s.covers[i]->work[0], COVER_INPUT);
+        }
+    }
+    EXPECT_EQ(fading, 1);
+
+    // A held button is one press, also when dragged onto the next number; a found piece does nothing.
+    Mouse().RecordEvent(true, false, 5, 5);
+    Step();
+    Mouse().RecordEvent(true, false, s.pieces[1].pixelX + 128, s.pieces[1].pixelY + 127);
+    for (int i = 0; i < 4; ++i)
+        Step();
+    EXPECT_EQ(s.found, 1);
+    Mouse().RecordEvent(false, false, 0, 0);
+    Step();
+    ClickPiece(0);
+    EXPECT_EQ(s.found, 1);
+    EXPECT_EQ(s.state, MEKAKUSHI_INPUT);
+    EXPECT_EQ(s.inputSteps, 2 + 2 + 1 + 4 + 1 + 2);
+}
+
+struct ClickCase {
+    int found;
+    int x, y;
+    EClickOutcome outcome;
+};
+
+class ClickTestTable : public MekakushiGameTest, public testing::WithParamInterface<ClickCase> {};
+
+// Pieces 0 and 2 side by side, piece 1 below piece 0: their boxes overlap by 16 pixels.
+TEST_P(ClickTestTable, OverlapsResolveByNumber) {
+    s.pieceCount = 3;
+    const int pixels[3][2] = {{64, 64}, {64, 128}, {128, 64}};
+    for (int i = 0; i < 3; ++i) {
+        s.pieces[i].pixelX = pixels[i][0];
+        s.pieces[i].pixelY = pixels[i][1];
+    }
+    s.found = GetParam().found;
+    EXPECT_EQ(TestClick(GetParam().x, GetParam().y), GetParam().outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, ClickTestTable,
+    testing::Values(ClickCase{0, 96, 96, CLICK_RIGHT}, ClickCase{0, 56, 56, CLICK_RIGHT}, // box corner
+                    ClickCase{0, 55, 96, CLICK_MISSED}, ClickCase{0, 137, 96, CLICK_WRONG},
+                    ClickCase{0, 136, 96, CLICK_RIGHT},
+                    ClickCase{0, 130, 96, CLICK_RIGHT},  // piece 0 and higher piece 2: right
+                    ClickCase{1, 130, 96, CLICK_WRONG},  // found piece 0 and higher piece 2: wrong
+                    ClickCase{1, 96, 96, CLICK_MISSED},  // a found piece alone
+                    ClickCase{1, 96, 130, CLICK_RIGHT},  // found 0 and piece 1 to find
+                    ClickCase{2, 96, 130, CLICK_MISSED}, // both found
+                    ClickCase{0, 300, 300, CLICK_MISSED}));
+
+TEST_F(MekakushiGameTest, WrongNumberFailsTheExercise) {
+    s.step = 1;
+    ASSERT_TRUE(RunUntilState(MEKAKUSHI_INPUT));
+    ClickPiece(0);
+    for (int i = 0; i < 60; ++i)
+        Step(); // time spent clicking lowers nothing below 90 steps
+    PlayedSounds().clear();
+    ClickPiece(2);
+    EXPECT_EQ(s.state, MEKAKUSHI_FAILED);
+    EXPECT_EQ(PlayedSounds(), std::vector<unsigned>{4});
+    EXPECT_TRUE(IsSpriteLayerActive(MarkLayer));
+    EXPECT_EQ(s.score, 16); // 135 x 1/4 x 0.5
+    EXPECT_EQ(s.step, 0);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(s.covers[i]->work[0], COVER_HIDDEN);
+    EXPECT_EQ(s.cleared, 0);
+
+    ASSERT_TRUE(RunUntilState(MEKAKUSHI_BETWEEN));
+    EXPECT_FALSE(IsSpriteLayerActive(MarkLayer));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(IsSpriteLayerActive(s.pieces[i].layer));
+    ASSERT_TRUE(RunUntilState(MEKAKUSHI_SHOW));
+    EXPECT_EQ(ExerciseIndex, 1);
+    EXPECT_EQ(s.pieceCount, 4);
+}
+
+struct TimeUpCase {
+    int state;
+    int partial;
+};
+
+class TimeUpTest : public MekakushiGameTest, public testing::WithParamInterface<TimeUpCase> {};
+
+// Points for the numbers found only when time runs out during input.
+TEST_P(TimeUpTest, TimeUpEndsTheGame) {
+    ASSERT_TRUE(RunUntilState(MEKAKUSHI_INPUT));
+    ClickPiece(0);
+    ClickPiece(1);
+    s.state = GetParam().state;
+    s.score = 100;
+    s.cleared = 1;
+    s.framesLeft = 1;
+    PlayedSounds().clear();
+    Step();
+    EXPECT_EQ(s.state, MEKAKUSHI_TIME_UP);
+    EXPECT_EQ(s.framesLeft, -1);
+    EXPECT_EQ(FramesLeft, 0);
+    EXPECT_EQ(s.score, 100 + GetParam().partial);
+    EXPECT_EQ(PlayedSounds(), std::vector<unsigned>{35});
+    EXPECT_TRUE(IsSpriteLayerActive(FinishLayer));
+
+    // The clock stands still for the 40 steps of state 7; then the end sound and the result, used 2701.
+    const int timeUpStep = steps;
+    ASSERT_TRUE(RunUntilState(MEKAKUSHI_END, 60));
+    EXPECT_EQ(steps - timeUpStep, 39);
+    EXPECT_EQ(s.framesLeft, -1);
+    EXPECT_EQ(PlayedSounds(), (std::vector<unsigned>{35, 8}));
+    EXPECT_EQ(FramesUsed, 2701);
+    EXPECT_EQ(ExercisesCleared, 1);
+    EXPECT_EQ(MiniGameScore, 100 + GetParam().partial);
+
+    // Finished on the 150th step of state 8 and on every step after it.
+    int unfinished = 0;
+    while (!Step() && unfinished < 1000)
+        ++unfinished;
+    EXPECT_EQ(unfinished, 149);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(Step());
+    EXPECT_TRUE(game.finished);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, TimeUpTest,
+                         testing::Values(TimeUpCase{MEKAKUSHI_INPUT, 31}, // 2 of 4 found: 125 x 0.5 x 0.5
+                                         TimeUpCase{MEKAKUSHI_MOVING, 0}, TimeUpCase{MEKAKUSHI_SHOW, 0},
+                                         TimeUpCase{MEKAKUSHI_SETUP, 0}, TimeUpCase{MEKAKUSHI_BETWEEN, 0}));
+
+// Time runs out under the mark without a time-up; it comes in the next exercise's first step.
+TEST_F(MekakushiGameTest, TimeUpWaitsForTheMarkToGo) {
+    ASSERT_TRUE(RunUntilState(MEKAKUSHI_INPUT));
+    for (int i = 0; i < 4; ++i)
+        ClickPiece(i);
+    ASSERT_EQ(s.state, MEKAKUSHI_CLEARED);
+    s.framesLeft = 3;
+    ASSERT_TRUE(RunUntilState(MEKAKUSHI_BETWEEN));
+    EXPECT_EQ(s.framesLeft, 0);
+    EXPECT_EQ(s.cleared, 1);
+    Step();
+    EXPECT_EQ(s.state, MEKAKUSHI_TIME_UP);
+    EXPECT_EQ(s.framesLeft, -1);
+}
+
+TEST_F(MekakushiGameTest, AllNumbersInOrderClearTheExercise) {
+    ASSERT_TRUE(RunUntilState(MEKAKUSHI_INPUT));
+    PlayedSounds().clear();
+    for (int i = 0; i < 4; ++i)
+        ClickPiece(i);
+    EXPECT_EQ(s.state, MEKAKUSHI_CLEARED);
+    EXPECT_EQ(PlayedSounds(), (std::vector<unsigned>{19, 19, 19, 29}));
+    EXPECT_EQ(s.score, 125);
+    EXPECT_EQ(s.step, 1);
+    EXPECT_EQ(s.cleared, 1);
+    EXPECT_TRUE(IsSpriteLayerActive(MarkLayer));
+    // 30 steps of the mark from the last click's press, then 20 between exercises.
+    const int cleared = steps - 1;
+    ASSERT_TRUE(RunUntilState(MEKAKUSHI_BETWEEN));
+    EXPECT_EQ(steps - cleared, 30);
+    ASSERT_TRUE(RunUntilState(MEKAKUSHI_SETUP));
+    EXPECT_EQ(steps - cleared, 50);
+}
+
+// A quick, faultless player: six exercises over rows 0 to 5 at full points, then the time bonus.
+TEST_F(MekakushiGameTest, WholeGamePublishesItsResult) {
+    std::vector<int> rows;
+    std::vector<int> bars;
+    int exercises = 0;
+    while (s.state != MEKAKUSHI_END && steps < 3000) {
+        if (s.state == MEKAKUSHI_SETUP)
+            rows.push_back(s.step);
+        if (bars.empty() || bars.back() != BarMessageKey)
+            bars.push_back(BarMessageKey);
+        if (s.state == MEKAKUSHI_INPUT) {
+            EXPECT_EQ(ExerciseIndex, exercises);
+            for (int i = 0; i < s.pieceCount; ++i)
+                ClickPiece(i);
+            ++exercises;
+            continue;
+        }
+        Step();
+    }
+    ASSERT_EQ(s.state, MEKAKUSHI_END);
+    EXPECT_EQ(exercises, 6);
+    EXPECT_EQ(rows, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(ExercisesCleared, 6);
+    EXPECT_EQ(FramesUsed, 2700 - s.framesLeft);
+    EXPECT_EQ(FramesLeft, s.framesLeft);
+    EXPECT_GT(s.framesLeft, 0);
+    const int bonus = ScoreCurve(ScoreCurvesTable[0].curveB, 100, FramesUsed);
+    EXPECT_GT(bonus, 0);
+    EXPECT_EQ(MiniGameScore, 900 + bonus);
+    EXPECT_TRUE(IsSpriteLayerActive(FinishLayer));
+    EXPECT_EQ(Count(PlayedSounds(), 29), 6);
+    EXPECT_EQ(Count(PlayedSounds(), 8), 1);
+    EXPECT_EQ(PlayedSounds().back(), 8u);
+    EXPECT_EQ(bars.front(), 0);
+    for (size_t i = 1; i + 2 < bars.size(); i += 3)
+        EXPECT_EQ((std::vector<int>{bars[i], bars[i + 1], bars[i + 2]}), (std::vector<int>{38, 39, 40})) << i;
+
+    int unfinished = 0;
+    while (!Step() && unfinished < 1000)
+        ++unfinished;
+    EXPECT_EQ(unfinished, 149);
+}
+
+TEST_F(MekakushiGameTest, AlwaysWrongScoresNothing) {
+    while (s.state != MEKAKUSHI_END && steps < 3000) {
+        if (s.state == MEKAKUSHI_INPUT)
+            ClickPiece(1);
+        else
+            Step();
+        EXPECT_EQ(s.step, 0);
+    }
+    ASSERT_EQ(s.state, MEKAKUSHI_END);
+    EXPECT_EQ(ExercisesCleared, 0);
+    EXPECT_EQ(MiniGameScore, 0);
+    EXPECT_EQ(Count(PlayedSounds(), 4), 6);
+}
+
+TEST_F(MekakushiGameTest, CleanupDeletesTheLayersAndStopsTheSounds) {
+    Step();
+    OrvEngine::CTexDic& dic = *OrvEngine::CTexDic::GetInstance();
+    const int textures = dic.GetCount();
+    game.Cleanup();
+    EXPECT_EQ(GetActiveLayerCount(), 0);
+    EXPECT_EQ(s.pieces[0].layer, nullptr);
+    EXPECT_EQ(s.covers[8], nullptr);
+    EXPECT_EQ(dic.GetCount(), textures - 1); // the pieces' sheet; the marks' layers stay until their slots go
+    EXPECT_EQ(minigametest::StopAllCount(), 1);
+    DestroyLayerGlobals();
+    EXPECT_EQ(dic.GetCount(), textures - 3);
+}
+
+TEST(MekakushiTablesTest, LevelsShareTheirRows) {
+    for (int level = 1; level < kMekakushiLevels; ++level)
+        for (int step = 0; step < kMekakushiSteps; ++step) {
+            const SMekakushiPattern& a = MekakushiLevelTable[0][step];
+            const SMekakushiPattern& b = MekakushiLevelTable[level][step];
+            EXPECT_EQ(a.pieceCount, b.pieceCount);
+            EXPECT_EQ(a.showTime, b.showTime);
+            EXPECT_EQ(a.batchWait, b.batchWait);
+            EXPECT_EQ(a.points, b.points);
+            EXPECT_EQ(std::memcmp(a.batchKinds, b.batchKinds, sizeof a.batchKinds), 0);
+        }
+    int points = 0;
+    for (const SMekakushiPattern& row : MekakushiLevelTable[0])
+        points += row.points;
+    EXPECT_EQ(points, 900);
+}
+
+TEST_F(MekakushiGameTest, RandomDrawsUseTheLowTenBits) {
+    minigametest::ScriptedRandomValues() = {1023, 1023, 1023, 0, 2047};
+    EXPECT_EQ(Rnd(1), 0);
+    EXPECT_EQ(Rnd(5), 4);
+    EXPECT_EQ(Rnd(1024), 1023);
+    EXPECT_EQ(Rnd(1024), 0);
+    EXPECT_EQ(Rnd(7), 6); // only the value mod 1024 counts
+}
+
+} // namespace

@@ -1,0 +1,242 @@
+#include "minigame/order_memory/mekakushi_moves.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/minigame/minigame_fixture.h"
+
+namespace {
+
+using minigametest::ScriptedRandomValues;
+
+SCell Cell(int col, int row) {
+    return SCell{static_cast<i8>(col), static_cast<i8>(row)};
+}
+
+class MekakushiMovesTest : public minigametest::MiniGameTest {
+protected:
+    MekakushiMovesTest() {
+        s = SMekakushiState{};
+        ClearReservationGrid();
+    }
+
+    void SetStartCells(std::initializer_list<SCell> cells) {
+        s.pieceCount = static_cast<int>(cells.size());
+        int i = 0;
+        for (SCell c : cells) {
+            s.startCells[i] = c;
+            s.pieces[i].index = static_cast<u8>(i);
+            s.pieces[i].cell = c;
+            s.pieces[i].pixelX = c.col * 64;
+            s.pieces[i].pixelY = c.row * 64;
+            ++i;
+        }
+    }
+
+    std::vector<int> Directions(const SDirectionList& dirs) {
+        std::vector<int> out;
+        for (int d : dirs) {
+            if (d == DIR_END)
+                break;
+            out.push_back(d);
+        }
+        return out;
+    }
+
+    SMekakushiState& s = MekakushiState;
+};
+
+struct PickCase {
+    std::vector<float> weights;
+    int r;
+    int picked;
+};
+
+class WeightedPickTest : public MekakushiMovesTest, public testing::WithParamInterface<PickCase> {};
+
+TEST_P(WeightedPickTest, PicksByWeightWithOneDraw) {
+    const PickCase& c = GetParam();
+    ScriptedRandomValues() = {c.r, 777};
+    EXPECT_EQ(WeightedPick(c.weights.data(), static_cast<int>(c.weights.size())), c.picked);
+    EXPECT_EQ(ScriptedRandomValues().size(), 1u); // exactly one value taken
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Picks, WeightedPickTest,
+    testing::Values(PickCase{{2, 0, 0, 0}, 0, 0}, PickCase{{2, 0, 0, 0}, 1023, 0},
+                    PickCase{{3, 2, 0, 0}, 614, 0},       // v just below 3.0
+                    PickCase{{3, 2, 0, 0}, 615, 1},       // v just above
+                    PickCase{{1.0f, 0.2f, 1.0f}, 0, 0},   // tried in the order 0, 2, 1
+                    PickCase{{1.0f, 0.2f, 1.0f}, 512, 2}, // v 1.1
+                    PickCase{{1.0f, 0.2f, 1.0f}, 1000, 1},
+                    PickCase{{0.5f}, 300, 0},                      // a single candidate still takes its draw
+                    PickCase{{0.2f, 0.5f, 1.0f, 1.0f}, 1100, 2})); // 1100 mod 1024 is 76: v 0.16
+
+TEST_F(MekakushiMovesTest, WeightsFollowTheMoveCounter) {
+    SMekakushiPiece piece{};
+    const float expected[] = {1.0f, 0.5f, 0.2f, 0.2f};
+    for (int counter = 0; counter < 4; ++counter) {
+        piece.moveCounter = static_cast<u8>(counter);
+        EXPECT_EQ(PieceWeight(piece), expected[counter]);
+    }
+}
+
+TEST_F(MekakushiMovesTest, ShadowCellsLieBeyondTheNearestStartCell) {
+    SetStartCells({Cell(1, 2), Cell(3, 2), Cell(3, 1), Cell(4, 4)});
+    SMekakushiMove move;
+    CollectShadowCells(move, Cell(4, 4), Cell(3, 2));
+    ASSERT_EQ(move.shadowCells.Size(), 2);
+    EXPECT_EQ(move.shadowCells[0], Cell(0, 2));
+    EXPECT_EQ(move.shadowCells[1], Cell(3, 0));
+}
+
+// A short straight move starts away from its target: first steps up, down, then left.
+TEST_F(MekakushiMovesTest, ShortMoveDetoursOverTheRowAbove) {
+    SetStartCells({Cell(1, 1), Cell(3, 1)});
+    s.pieces[0].move.startCell = Cell(1, 1);
+    s.pieces[0].move.destCell = Cell(3, 1);
+    PlanPiecePath(0);
+    const SMekakushiMove& move = s.pieces[0].move;
+    ASSERT_EQ(move.candidatePaths.Size(), 3);
+    EXPECT_EQ(move.candidatePaths[0][0], DIR_UP);
+    EXPECT_EQ(move.candidatePaths[1][0], DIR_DOWN);
+    EXPECT_EQ(move.candidatePaths[2][0], DIR_LEFT);
+    EXPECT_EQ(Directions(move.dirs), (std::vector<int>{DIR_UP, DIR_RIGHT, DIR_RIGHT, DIR_DOWN}));
+    // Its cells on the way are reserved at their step numbers; the destination is not.
+    EXPECT_EQ(ReservationGrid[0 * 5 + 1].count, 1);
+    EXPECT_EQ(ReservationGrid[0 * 5 + 2].entries[0].step, 1);
+    EXPECT_EQ(ReservationGrid[0 * 5 + 3].entries[0].piece, 0);
+    EXPECT_EQ(ReservationGrid[1 * 5 + 3].count, 0);
+}
+
+TEST_F(MekakushiMovesTest, ReservationsSteerThePathToTheMirrorRoute) {
+    SetStartCells({Cell(1, 1), Cell(3, 1), Cell(0, 4)});
+    const SDirectionList other = {DIR_RIGHT, DIR_RIGHT, DIR_END}; // enters (2, 0) at step 1
+    ReservePath(other, Cell(0, 0), Cell(4, 0), 2);
+    s.pieces[0].move.startCell = Cell(1, 1);
+    s.pieces[0].move.destCell = Cell(3, 1);
+    PlanPiecePath(0);
+    EXPECT_EQ(Directions(s.pieces[0].move.dirs), (std::vector<int>{DIR_DOWN, DIR_RIGHT, DIR_RIGHT, DIR_UP}));
+}
+
+TEST_F(MekakushiMovesTest, OffGridFirstStepsAreDropped) {
+    SetStartCells({Cell(0, 0), Cell(2, 0)});
+    s.pieces[0].move.startCell = Cell(0, 0);
+    s.pieces[0].move.destCell = Cell(2, 0);
+    PlanPiecePath(0);
+    ASSERT_EQ(s.pieces[0].move.candidatePaths.Size(), 1);
+    EXPECT_EQ(s.pieces[0].move.candidatePaths[0][0], DIR_DOWN);
+}
+
+TEST_F(MekakushiMovesTest, BlockedPathStillStepsTheWayDroppedLast) {
+    SetStartCells({Cell(2, 1), Cell(1, 2), Cell(3, 2), Cell(2, 3), Cell(4, 4)});
+    SMekakushiMove move;
+    CollectShadowCells(move, Cell(2, 1), Cell(4, 4));
+    SDirectionList path;
+    path.fill(DIR_END);
+    path[0] = DIR_DOWN; // into (2, 2), walled in by start cells
+    ExtendPath(path, Cell(2, 1), Cell(4, 4), move);
+    EXPECT_EQ(path[1], DIR_LEFT);
+}
+
+TEST_F(MekakushiMovesTest, AFifthReservationOfACellIsDropped) {
+    for (int piece = 0; piece < 5; ++piece)
+        ReservePath({DIR_RIGHT, DIR_RIGHT, DIR_END}, Cell(0, 2), Cell(2, 2), piece);
+    EXPECT_EQ(ReservationGrid[2 * 5 + 1].count, 4);
+    for (int e = 0; e < 4; ++e)
+        EXPECT_EQ(ReservationGrid[2 * 5 + 1].entries[e].piece, e);
+    for (int cell = 0; cell < 25; ++cell) {
+        if (cell != 2 * 5 + 1) {
+            EXPECT_EQ(ReservationGrid[cell].count, 0) << cell;
+        }
+    }
+    EXPECT_EQ(EvaluatePath({DIR_RIGHT, DIR_END}, Cell(0, 2)).conflicts, 4);
+}
+
+TEST_F(MekakushiMovesTest, WalkingAtSevenPixelsAStep) {
+    SetStartCells({Cell(0, 0), Cell(2, 0)});
+    SMekakushiPiece& piece = s.pieces[0];
+    piece.moving = true;
+    piece.move.startCell = Cell(0, 0);
+    piece.move.destCell = Cell(2, 0);
+    piece.move.dirs.fill(DIR_END);
+    piece.move.dirs[0] = DIR_RIGHT;
+    piece.move.dirs[1] = DIR_RIGHT;
+    piece.move.speed = 7.0f;
+    for (int step = 1; step <= 9; ++step) {
+        StepPieceMovement(piece);
+        EXPECT_EQ(piece.pixelX, 7 * step);
+        EXPECT_EQ(piece.cell, Cell(0, 0));
+    }
+    StepPieceMovement(piece);
+    EXPECT_EQ(piece.pixelX, 70);
+    EXPECT_EQ(piece.cell, Cell(1, 0));
+    EXPECT_EQ(piece.move.stepIndex, 1);
+    for (int step = 0; step < 9; ++step)
+        StepPieceMovement(piece);
+    EXPECT_EQ(piece.pixelX, 128);
+    EXPECT_FALSE(piece.moving);
+    StepPieceMovement(piece); // stays put once stopped
+    EXPECT_EQ(piece.pixelX, 128);
+    EXPECT_EQ(piece.cell, Cell(2, 0));
+}
+
+TEST_F(MekakushiMovesTest, EmptyPathJumpsToItsDestination) {
+    SetStartCells({Cell(1, 1)});
+    SMekakushiPiece& piece = s.pieces[0];
+    piece.moving = true;
+    piece.move.dirs[0] = DIR_END;
+    piece.move.destCell = Cell(3, 4);
+    StepPieceMovement(piece);
+    EXPECT_FALSE(piece.moving);
+    EXPECT_EQ(piece.cell, Cell(3, 4));
+    EXPECT_EQ(piece.pixelX, 192);
+    EXPECT_EQ(piece.pixelY, 256);
+}
+
+TEST_F(MekakushiMovesTest, TwoLonePiecesSwapCells) {
+    SetStartCells({Cell(1, 1), Cell(3, 1), Cell(1, 3), Cell(3, 3)});
+    s.batchKinds[1] = 1; // one two-piece batch, nothing stacked
+    s.maxPerCell = 2;
+    PlanBatch();
+    EXPECT_EQ(s.batchKinds[1], 0);
+    std::vector<int> moving;
+    for (int i = 0; i < 4; ++i)
+        if (s.pieces[i].moving)
+            moving.push_back(i);
+    ASSERT_EQ(moving.size(), 2u);
+    const SMekakushiPiece& a = s.pieces[moving[0]];
+    const SMekakushiPiece& b = s.pieces[moving[1]];
+    EXPECT_EQ(a.move.destCell, b.cell);
+    EXPECT_EQ(b.move.destCell, a.cell);
+    EXPECT_EQ(a.moveCounter, 1);
+    for (int i = 0; i < 4; ++i) {
+        if (!s.pieces[i].moving) {
+            EXPECT_EQ(s.pieces[i].moveCounter, 0);
+        }
+    }
+}
+
+TEST_F(MekakushiMovesTest, ALonePieceAloneStaysPut) {
+    SetStartCells({Cell(1, 1), Cell(3, 1), Cell(1, 3), Cell(3, 3)});
+    s.batchKinds[0] = 1;
+    s.maxPerCell = 2;
+    PlanBatch();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(s.pieces[i].moving) << i;
+}
+
+// With moves to spare a piece may join another: targets are cells below maxPerCell other than its own.
+TEST_F(MekakushiMovesTest, EarlyBatchesMayStackPieces) {
+    SetStartCells({Cell(1, 1), Cell(3, 1), Cell(1, 3), Cell(3, 3)});
+    s.batchKinds[0] = 2;
+    s.maxPerCell = 2;
+    // Kind draw, piece draw (v 0: piece 0), target draw among cells 1, 2, 3 (the last), speed draw.
+    ScriptedRandomValues() = {0, 0, 1023, 0};
+    PlanBatch();
+    EXPECT_TRUE(ScriptedRandomValues().empty());
+    EXPECT_TRUE(s.pieces[0].moving);
+    EXPECT_EQ(s.pieces[0].move.destCell, Cell(3, 3));
+    EXPECT_EQ(s.pieces[0].move.speed, 7.0f);
+}
+
+} // namespace
