@@ -43,14 +43,21 @@ HRESULT Device::ApplyPresentParameters(D3DPRESENT_PARAMETERS* params) {
     if (width > kMaxBackBufferSize || height > kMaxBackBufferSize)
         return D3DERR_INVALIDCALL;
     const bool depth = params->EnableAutoDepthStencil != FALSE;
+    // Built aside, so that a failure leaves the device as it was.
+    std::vector<uint32_t> colour;
+    std::vector<float> depthPlane, depthMin, depthMax;
     try {
-        colour_.assign(size_t(width) * height, 0);
-        depth_.assign(depth ? size_t(width) * height : 0, 1.0f);
-        depthMin_.assign(depth ? height : 0, 1.0f);
-        depthMax_.assign(depth ? height : 0, 1.0f);
+        colour.assign(size_t(width) * height, 0);
+        depthPlane.assign(depth ? size_t(width) * height : 0, 1.0f);
+        depthMin.assign(depth ? height : 0, 1.0f);
+        depthMax.assign(depth ? height : 0, 1.0f);
     } catch (const std::bad_alloc&) {
         return D3DERR_OUTOFVIDEOMEMORY;
     }
+    colour_.swap(colour);
+    depth_.swap(depthPlane);
+    depthMin_.swap(depthMin);
+    depthMax_.swap(depthMax);
     params->BackBufferWidth = width;
     params->BackBufferHeight = height;
     if (params->BackBufferFormat == D3DFMT_UNKNOWN)

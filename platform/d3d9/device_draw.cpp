@@ -136,6 +136,8 @@ HRESULT Device::DrawPrimitive(D3DPRIMITIVETYPE type, UINT startVertex, UINT prim
         return D3DERR_INVALIDCALL;
     }
     const std::vector<uint8_t>& bytes = stream_->Bytes();
+    if (count > bytes.size() / vertexSize)
+        return D3DERR_INVALIDCALL;
     const uint64_t first = uint64_t(state_.streamOffset) + uint64_t(startVertex) * state_.streamStride;
     const uint64_t end = first + (count - 1) * state_.streamStride + vertexSize;
     if (end > bytes.size())

@@ -164,7 +164,8 @@ HRESULT Device::GetTransform(D3DTRANSFORMSTATETYPE state, D3DMATRIX* matrix) {
 
 HRESULT Device::SetViewport(const D3DVIEWPORT9* viewport) {
     if (!viewport || viewport->Width == 0 || viewport->Height == 0 ||
-        viewport->X + viewport->Width > width_ || viewport->Y + viewport->Height > height_ ||
+        uint64_t(viewport->X) + viewport->Width > width_ ||
+        uint64_t(viewport->Y) + viewport->Height > height_ ||
         !(viewport->MinZ >= 0.0f && viewport->MinZ <= 1.0f) ||
         !(viewport->MaxZ >= 0.0f && viewport->MaxZ <= 1.0f))
         return D3DERR_INVALIDCALL;

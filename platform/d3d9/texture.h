@@ -22,7 +22,6 @@ public:
     HRESULT UnlockRect(UINT level) override;
 
     raster::Texture View() const { return {texels_.data(), int(width_), int(height_)}; }
-    uint32_t* Texels() { return texels_.data(); }
 
 private:
     Texture(UINT width, UINT height, DWORD usage, D3DPOOL pool);

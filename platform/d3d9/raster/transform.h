@@ -18,8 +18,6 @@ struct ScreenVertex {
     bool valid = false; // false when w <= 0 or a value is not finite
 };
 
-Matrix Multiply(const Matrix& a, const Matrix& b);
-
 class VertexTransform {
 public:
     explicit VertexTransform(const State& state);

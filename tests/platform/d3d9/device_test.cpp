@@ -117,7 +117,7 @@ TEST_F(DeviceTest, TexturesHaveExactSizeAndPitchOfWidthTimesFour) {
     EXPECT_HR(D3D_OK, texture->GetLevelDesc(0, &desc));
     EXPECT_EQ(desc.Width, 765u);
     EXPECT_EQ(desc.Height, 302u);
-    EXPECT_EQ(desc.Format, D3DFMT_A8R8G8B8);
+    EXPECT_EQ(d3d9::FormatName(desc.Format), "D3DFMT_A8R8G8B8");
     D3DLOCKED_RECT locked{};
     ASSERT_EQ(texture->LockRect(0, &locked, nullptr, 0), D3D_OK);
     EXPECT_EQ(locked.Pitch, 765 * 4);
@@ -182,6 +182,8 @@ TEST_F(DeviceTest, DrawPrimitiveChecksSceneFormatAndRange) {
     EXPECT_HR(D3D_OK, device_->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2));
     EXPECT_HR(D3DERR_INVALIDCALL, device_->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 3)); // past the buffer
     EXPECT_HR(D3DERR_INVALIDCALL, device_->DrawPrimitive(D3DPT_TRIANGLESTRIP, 1, 2));
+    EXPECT_HR(D3DERR_INVALIDCALL, device_->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 0xFFFFFFFFu));
+    EXPECT_HR(D3DERR_INVALIDCALL, device_->DrawPrimitive(D3DPT_LINESTRIP, 0xFFFFFFF0u, 2));
     EXPECT_HR(D3DERR_INVALIDCALL, device_->DrawPrimitive(D3DPRIMITIVETYPE(4), 0, 1));
     EXPECT_HR(D3D_OK, device_->SetStreamSource(0, buffer, 0, 16)); // stride shorter than the format
     EXPECT_HR(D3DERR_INVALIDCALL, device_->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2));
