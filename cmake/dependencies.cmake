@@ -9,6 +9,8 @@ find_package(Boost 1.74 REQUIRED)
 pkg_check_modules(TURBOJPEG REQUIRED IMPORTED_TARGET libturbojpeg)
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc)
+# libvorbis and libogg themselves, for code that builds Ogg streams packet by packet.
+pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbis ogg)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 if(ZX_TESTS)
   find_package(GTest REQUIRED)
