@@ -34,18 +34,7 @@ constexpr unsigned kSeWarning = 22; // "SE0103"
 constexpr unsigned kSeTickHigh = 2; // "counthi"
 constexpr unsigned kSeTickLow = 3;  // "countLow"
 
-ProgressRunningMarker g_progressRunningMarker = nullptr;
-
 } // namespace
-
-void SetProgressRunningMarker(ProgressRunningMarker marker) {
-    g_progressRunningMarker = marker;
-}
-
-void MarkProgressRunning() {
-    if (ProgressDialog && g_progressRunningMarker)
-        g_progressRunningMarker(ProgressDialog);
-}
 
 void DestroyMiniGameInstance() {
     CMiniGame* game = MiniGameInstance;

@@ -36,12 +36,6 @@ extern int MiniGameScore; // 0-1000
 extern SSpriteLayer*& MarkLayer;
 extern SSpriteLayer*& FinishLayer;
 
-// The game clock is a dialog of its own; it installs how a game marks it running for a step.
-using ProgressRunningMarker = void (*)(CGameProgress* progress);
-void SetProgressRunningMarker(ProgressRunningMarker marker);
-// Marks the clock in ProgressDialog running, when there is one.
-void MarkProgressRunning();
-
 // Deletes MiniGameInstance, if any, and empties it.
 void DestroyMiniGameInstance();
 

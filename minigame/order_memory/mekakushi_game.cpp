@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/input/input_system.h"
+#include "minigame/game_progress.h"
 #include "minigame/mini_game.h"
 #include "minigame/mini_game_host.h"
 #include "minigame/order_memory/mekakushi_moves.h"
@@ -396,7 +397,8 @@ bool UpdateMekakushi() {
     if (s.framesLeft > 0 && ClockRuns(s.state))
         s.framesLeft -= 1;
     FramesLeft = s.framesLeft;
-    MarkProgressRunning();
+    if (ProgressDialog)
+        ProgressDialog->SetRunning(true);
     if (ClockRuns(s.state))
         PlayCountdownSounds(s.framesLeft);
     if (s.framesLeft == 0 && s.state != MEKAKUSHI_CLEARED && s.state != MEKAKUSHI_FAILED &&

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/tex_dic.h"
+#include "minigame/game_progress.h"
 #include "minigame/mini_game.h"
 #include "minigame/order_memory/mekakushi_scoring.h"
 #include "minigame/sprite_layer.h"
@@ -36,6 +37,20 @@ TEST_F(MekakushiGameTest, InitSetsTheGamesValues) {
         EXPECT_EQ(s.pieces[k].index, k);
     }
     EXPECT_EQ(GetActiveLayerCount(), 18); // the marks start off the list
+}
+
+// The clock runs while the game plays; it follows FramesLeft.
+TEST_F(MekakushiGameTest, EveryStepMarksTheClockRunning) {
+    CGameProgress clock;
+    ProgressDialog = &clock;
+    Step();
+    EXPECT_TRUE(clock.IsRunning());
+    EXPECT_EQ(FramesLeft, 2699);
+    clock.SetRunning(false);
+    Step();
+    EXPECT_TRUE(clock.IsRunning());
+    EXPECT_EQ(FramesLeft, 2698);
+    ProgressDialog = nullptr;
 }
 
 // Row 0: numbers for 61 steps, covered for 61, then two one-piece batches 25 steps apart.
