@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/d3d9/d3d9.h"
 #include "platform/dxut/dxut.h"
@@ -40,7 +41,8 @@ JpegSize ReadJpegSize(const std::filesystem::path& path) {
 class SnapShot : public testing::Test {
 protected:
     void SetUp() override {
-        dataHome = std::filesystem::path(testing::TempDir()) / "snap_shot_data";
+        // Per process: CTest runs the cases of this file side by side.
+        dataHome = std::filesystem::path(testing::TempDir()) / ("snap_shot_data_" + std::to_string(getpid()));
         std::filesystem::remove_all(dataHome);
         setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
     }
