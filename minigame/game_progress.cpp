@@ -27,6 +27,7 @@ constexpr f32 kRingY = 11.0f;
 constexpr f32 kRingSize = 64.0f;
 constexpr f32 kMarkerSize = 11.0f;
 constexpr f32 kMarkerRadius = 30.0f;
+constexpr f32 kMarkerStartY = 7.0f; // until the first time is set
 constexpr f32 kDiscX = 45.0f;
 constexpr f32 kDiscY = 16.0f;
 constexpr f32 kDiscSize = 52.0f;
@@ -153,7 +154,7 @@ void CGameProgress::Create(f32 x, f32 y, i32 type) {
     if (!m_ring)
         m_ring = NewSprite(x + kRingX, y + kRingY, kRingSize, kRingSize, OfType(m_ringTex));
     if (!m_marker)
-        m_marker = NewSprite(x + kCentreX, y + 7.0f, kMarkerSize, kMarkerSize, OfType(m_markerTex));
+        m_marker = NewSprite(x + kCentreX, y + kMarkerStartY, kMarkerSize, kMarkerSize, OfType(m_markerTex));
     if (!m_disc)
         m_disc = NewSprite(x + kDiscX, y + kDiscY, kDiscSize, kDiscSize, OfType(m_discTex));
 

@@ -334,6 +334,7 @@ TEST_F(GameProgressTest, DeletingTheClockGivesBackEveryTexture) {
 
 TEST_F(GameProgressTest, UpdateFeedsTheRunningClockFromTheGame) {
     ProgressDialog = MakeClock(2);
+    EXPECT_FALSE(clock->IsRunning());
     clock->SetRunning(true);
     FramesLeft = 119;
     ExerciseIndex = 2;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/tex_dic.h"
 #include "engine/device/texture.h"
 #include "engine/input/input_system.h"
 #include "engine/input/message_manager.h"
@@ -283,6 +284,21 @@ TEST_F(SoftKeyboardTest, DigitKeypadsOfVariantsTwoToFourAreAlike) {
               (std::vector<LONG>{kPad7, 530, 303, 560, 333}));
     EXPECT_EQ(std::vector<LONG>(layouts[0].end() - 5, layouts[0].end()),
               (std::vector<LONG>{kPad0, 530, 399, 560, 429}));
+}
+
+TEST_F(SoftKeyboardTest, DeletedKeyboardsGiveBackTheirTextures) {
+    const int before = CTexDic::GetInstance()->GetCount();
+    for (int variant = 0; variant < 5; ++variant) {
+        auto* board = new CCommonKeyboard;
+        board->Create(variant);
+        EXPECT_GT(CTexDic::GetInstance()->GetCount(), before);
+        delete board;
+        EXPECT_EQ(CTexDic::GetInstance()->GetCount(), before) << variant;
+    }
+    auto* calculator = new CKeisanKeyboard;
+    calculator->Create();
+    delete calculator;
+    EXPECT_EQ(CTexDic::GetInstance()->GetCount(), before);
 }
 
 TEST_F(SoftKeyboardTest, UnknownVariantMakesNothing) {
