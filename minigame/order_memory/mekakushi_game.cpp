@@ -14,13 +14,10 @@
 
 namespace {
 
-constexpr int kTimeLimitFrames = 2700;
-constexpr int kExercises = 6;
 constexpr int kCoveredSteps = 60;
 constexpr int kMarkDelay = 30;
 constexpr int kBetweenDelay = 20;
 constexpr int kTimeUpDelay = 40;
-constexpr int kCoverPriority = 10;
 constexpr int kFadeStep = 64;
 constexpr int kPieceSpriteOffsetX = -15;
 constexpr int kPieceSpriteOffsetY = -8;
@@ -173,11 +170,6 @@ bool SomeStartCellStacked() {
             return true;
     }
     return false;
-}
-
-int RemainingPieceMoves() {
-    const int* k = S().batchKinds;
-    return k[0] + 2 * k[1] + 3 * k[2] + 4 * k[3];
 }
 
 void AnimateBatch() {
@@ -354,7 +346,7 @@ bool ClockRuns(int state) {
 
 void InitMekakushiState() {
     SMekakushiState& s = S();
-    s.framesLeft = kTimeLimitFrames;
+    s.framesLeft = kMekakushiTimeLimitFrames;
     s.cleared = 0;
     s.score = 0;
     for (int k = 0; k < kMaxPieces; ++k) {
@@ -364,11 +356,11 @@ void InitMekakushiState() {
         piece.move.dirs[0] = DIR_END;
         s.covers[k] = nullptr;
     }
-    s.exerciseCount = kExercises;
+    s.exerciseCount = kMekakushiExercises;
     s.exerciseIndex = 0;
     s.found = 0;
-    ExerciseCount = kExercises;
-    TimeLimitFrames = kTimeLimitFrames;
+    ExerciseCount = kMekakushiExercises;
+    TimeLimitFrames = kMekakushiTimeLimitFrames;
     ExerciseIndex = 0;
     s.level = MiniGameLevel;
     s.step = 0;

@@ -49,11 +49,6 @@ int DrawFrom(const int* list, int count) {
     return i < count ? list[i] : -1;
 }
 
-int RemainingPieceMoves() {
-    const int* k = MekakushiState.batchKinds;
-    return k[0] + 2 * k[1] + 3 * k[2] + 4 * k[3];
-}
-
 // Toward-x, toward-y, away-x, away-y from pos; axis first swaps to toward-y, toward-x, away-y, away-x.
 void OrderedDirections(SCell pos, SCell to, bool yFirst, int out[4]) {
     const int towardX = to.col >= pos.col ? DIR_RIGHT : DIR_LEFT;

@@ -49,7 +49,6 @@ constexpr int kPieceOffsetX = 111;
 constexpr int kPieceOffsetY = 83;
 constexpr int kCoverOffsetX = 95;
 constexpr int kCoverOffsetY = 75;
-constexpr int kCoverPriority = 10;
 constexpr int kPicturePitch = 101;
 constexpr int kPictureSize = 100;
 constexpr int kInputCoverX = 505;
@@ -72,6 +71,11 @@ const SStartCellSets* MekakushiStartCells(int pieceCount) {
     if (pieceCount < 3 || pieceCount > kMaxPieces)
         return nullptr;
     return &kStartCells[pieceCount - 3];
+}
+
+int RemainingPieceMoves() {
+    const int* k = MekakushiState.batchKinds;
+    return k[0] + 2 * k[1] + 3 * k[2] + 4 * k[3];
 }
 
 SCell MoveCell(SCell cell, int dir) {

@@ -21,6 +21,9 @@ constexpr int kGridSize = 5;
 constexpr int kCellPixels = 64;
 constexpr int kMaxPieces = 9;
 constexpr int kPathLength = 25;
+constexpr int kMekakushiTimeLimitFrames = 2700; // 45 s
+constexpr int kMekakushiExercises = 6;
+constexpr int kCoverPriority = 10; // covers draw over the pieces (priority 0)
 
 enum EDirection : int { DIR_END = -1, DIR_UP = 0, DIR_DOWN = 1, DIR_LEFT = 2, DIR_RIGHT = 3 };
 
@@ -80,6 +83,9 @@ struct SMekakushiState {
 };
 
 extern SMekakushiState MekakushiState;
+
+// Piece moves left in the batches still to come.
+int RemainingPieceMoves();
 
 enum EMekakushiState : int {
     MEKAKUSHI_SETUP = 0,

@@ -13,7 +13,6 @@ constexpr SScoreCurves kCurves = {
     100,
 };
 
-constexpr int kTimeLimitFrames = 2700;
 constexpr int kEndDelay = 150;
 
 const SScoreCurves& Curves() {
@@ -70,7 +69,7 @@ void LowerDifficultyStep() {
 
 void ApplyEndScore() {
     SMekakushiState& s = MekakushiState;
-    const int used = kTimeLimitFrames - s.framesLeft;
+    const int used = kMekakushiTimeLimitFrames - s.framesLeft;
     const int b = ScoreCurve(Curves().curveB, Curves().basePoints, used);
     const int bonus = s.exerciseCount > 0 ? s.cleared * b / s.exerciseCount : 0;
     s.score = std::min(s.score + bonus, 1000);
