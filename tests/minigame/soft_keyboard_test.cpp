@@ -216,6 +216,19 @@ TEST_F(SoftKeyboardTest, FlashLastsAFifteenthOfASecondOfKeyboardTime) {
     EXPECT_EQ(big->GetBackground(), big->GetStateSprite(BUTTON_STATE_NORMAL));
 }
 
+TEST_F(SoftKeyboardTest, FlashTimeCarriesOverTheMillisecondCounterWrap) {
+    win32::FreezeClock((int64_t(1) << 32) * kMs - 30 * kMs);
+    CCommonKeyboard* board = Common(1);
+    CSoftKeyboard::Key* big = KeyOf(board, kPeriod);
+    board->PressKey(kPeriod);
+    win32::AdvanceClock(60 * kMs); // past the wrap
+    Step();
+    win32::AdvanceClock(60 * kMs);
+    Step();
+    EXPECT_TRUE(big->m_showPressed);
+    EXPECT_FLOAT_EQ(big->GetFlashTimer(), 0.06f);
+}
+
 TEST_F(SoftKeyboardTest, OnlyTheFirstOfTheVariantsKeysGoesDownInAStep) {
     CCommonKeyboard* board = Common(0);
     PressPhysical({kSubtract, kAdd});
