@@ -223,10 +223,6 @@ int GetActiveLayerCount() {
     return static_cast<int>(ActiveLayers().size());
 }
 
-SSpriteLayer* GetActiveLayer(int i) {
-    return ActiveLayers()[static_cast<size_t>(i)];
-}
-
 void DrawSpriteLayers() {
     std::vector<SSpriteLayer*>& layers = ActiveLayers();
     std::stable_sort(layers.begin(), layers.end(),

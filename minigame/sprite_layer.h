@@ -89,9 +89,7 @@ void SetSpriteLayerActive(SSpriteLayer* layer, bool active);
 bool IsSpriteLayerActive(const SSpriteLayer* layer);
 // Empties the active list; deletes nothing.
 void ClearSpriteLayers();
-// The active layers after this frame's sort, lowest priority first.
 int GetActiveLayerCount();
-SSpriteLayer* GetActiveLayer(int i);
 
 // Sorts the active list by priority, advances each layer's animations, queues its visible sprites
 // in the render queue, then queues the polylines.

@@ -12,7 +12,6 @@ struct TFixedVector {
         return true;
     }
     void Clear() { count = 0; }
-    bool Empty() const { return count == 0; }
     int Size() const { return count; }
     T& operator[](int i) { return items[i]; }
     const T& operator[](int i) const { return items[i]; }
