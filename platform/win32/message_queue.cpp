@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/win32/clock.h"
+#include "platform/win32/remote_window.h"
 #include "platform/win32/window_internal.h"
 
 namespace {
@@ -76,6 +77,8 @@ void PostQuitMessage(int exitCode) {
 BOOL PeekMessageW(MSG* message, HWND window, UINT filterMin, UINT filterMax, UINT remove) {
     if (!message)
         return FALSE;
+    // Other copies' requests reach the window while it reads its messages.
+    win32::ServeRemoteRequests();
     Queue& q = TheQueue();
     std::lock_guard lock(q.mutex);
     const bool removing = (remove & PM_REMOVE) != 0;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/win32/utf.h"
+#include "platform/win32/remote_window.h"
 #include "platform/win32/window_internal.h"
 
 namespace {
@@ -248,11 +249,15 @@ BOOL ShowWindow(HWND window, int command) {
 }
 
 BOOL IsIconic(HWND window) {
+    if (win32::IsRemoteWindow(window))
+        return win32::RemoteIsIconic(window);
     const Window* w = Find(window);
     return w && w->minimized ? TRUE : FALSE;
 }
 
 BOOL SetForegroundWindow(HWND window) {
+    if (win32::IsRemoteWindow(window))
+        return win32::RemoteSetForegroundWindow(window);
     Window* w = Find(window);
     if (!w)
         return FALSE;
@@ -291,6 +296,8 @@ BOOL SetRect(RECT* rect, int left, int top, int right, int bottom) {
 }
 
 LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (win32::IsRemoteWindow(window))
+        return win32::RemoteSendMessage(window, message, wParam, lParam);
     const WNDPROC proc = win32::WindowProcedure(window);
     return proc ? proc(window, message, wParam, lParam) : 0;
 }

@@ -1,0 +1,101 @@
+#include "game/screens/loading/file_loader.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/file/file_dic.h"
+#include "game/screens/loading/archive_image.h"
+#include "platform/dxut/dxut.h"
+#include "platform/win32/win32.h"
+#include "sound/sound.h"
+
+namespace tq {
+
+namespace {
+
+class CHostCounter final : public OrvEngine::CTime::ISource {
+public:
+    BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency) override {
+        return ::QueryPerformanceFrequency(frequency);
+    }
+    BOOL QueryPerformanceCounter(LARGE_INTEGER* counter) override {
+        return ::QueryPerformanceCounter(counter);
+    }
+    DWORD timeGetTime() override { return ::timeGetTime(); }
+};
+
+OrvEngine::CTime::ISource& HostCounter() {
+    static CHostCounter counter;
+    return counter;
+}
+
+SArchiveCopyJob MakeJob(const SArchiveImage& image) {
+    SArchiveCopyJob job;
+    job.owner.reset(new u8[image.size]);
+    job.destination = job.owner.get();
+    job.source = image.data;
+    job.size = image.data ? image.size : 0;
+    return job;
+}
+
+} // namespace
+
+class CFileLoader::CFileLoaderImpl {
+public:
+    explicit CFileLoaderImpl(OrvEngine::CTime::ISource& clock)
+        : clock(clock), main(MakeJob(MainArchiveImage)), sound(MakeJob(SoundArchiveImage)) {
+        if (OrvEngine::CFileDic* files = OrvEngine::CFileDic::GetInstance())
+            files->Load(LoadingArchiveImage.data, LoadingArchiveImage.data ? LoadingArchiveImage.size : 0);
+    }
+
+    OrvEngine::CTime::ISource& clock;
+    SArchiveCopyJob main;
+    SArchiveCopyJob sound;
+};
+
+CFileLoader::CFileLoader() : CFileLoader(HostCounter()) {}
+
+CFileLoader::CFileLoader(OrvEngine::CTime::ISource& clock)
+    : m_impl(std::make_unique<CFileLoaderImpl>(clock)) {}
+
+CFileLoader::~CFileLoader() {
+    SoundShutdown();
+    // Nothing may keep reading the copies once they are freed.
+    if (OrvEngine::CFileDic* files = OrvEngine::CFileDic::GetInstance())
+        files->Load(nullptr, 0);
+}
+
+bool CFileLoader::StepCopy(SArchiveCopyJob& job) {
+    if (job.copied >= job.size)
+        return true;
+    LARGE_INTEGER frequency{}, start{}, now{};
+    const bool timed = m_impl->clock.QueryPerformanceFrequency(&frequency) &&
+                       m_impl->clock.QueryPerformanceCounter(&start) && frequency.QuadPart > 0;
+    do {
+        if (timed && m_impl->clock.QueryPerformanceCounter(&now) &&
+            f64(now.QuadPart - start.QuadPart) >= kSliceSeconds * f64(frequency.QuadPart))
+            break;
+        const u32 chunk = std::min(job.size - job.copied, kChunkBytes);
+        std::memcpy(job.destination + job.copied, job.source + job.copied, chunk);
+        job.copied += chunk;
+    } while (job.copied < job.size);
+    return false;
+}
+
+void CFileLoader::RegisterArchives() {
+    SArchiveCopyJob& main = m_impl->main;
+    SArchiveCopyJob& sound = m_impl->sound;
+    if (OrvEngine::CFileDic* files = OrvEngine::CFileDic::GetInstance())
+        files->Load(main.destination, main.size);
+    SoundInit(DXUTGetHWND(), sound.destination, sound.size);
+}
+
+SArchiveCopyJob& CFileLoader::GetMainJob() {
+    return m_impl->main;
+}
+
+SArchiveCopyJob& CFileLoader::GetSoundJob() {
+    return m_impl->sound;
+}
+
+} // namespace tq

@@ -1,0 +1,207 @@
+#include "tests/e2e/game/x_session.h"
+
+#include <X11/Xlib.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace e2e {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void SleepMs(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+std::vector<std::string> MergedEnvironment(const std::map<std::string, std::string>& env) {
+    std::map<std::string, std::string> all;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        const size_t equals = text.find('=');
+        if (equals != std::string::npos)
+            all[text.substr(0, equals)] = text.substr(equals + 1);
+    }
+    for (const auto& [key, value] : env)
+        all[key] = value;
+    std::vector<std::string> out;
+    for (const auto& [key, value] : all)
+        out.push_back(key + "=" + value);
+    return out;
+}
+
+pid_t SpawnWith(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
+                int outFd) {
+    std::vector<char*> args;
+    for (const std::string& arg : argv)
+        args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    std::vector<std::string> envText = MergedEnvironment(env);
+    std::vector<char*> envp;
+    for (std::string& entry : envText)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (outFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    pid_t pid = -1;
+    const int failed = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return failed ? -1 : pid;
+}
+
+bool DisplayInUse(int number) {
+    const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
+    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+    return access(lock.c_str(), F_OK) == 0 || access(socket.c_str(), F_OK) == 0;
+}
+
+} // namespace
+
+pid_t Spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env) {
+    return SpawnWith(argv, env, -1);
+}
+
+int WaitExit(pid_t pid, int timeoutMs) {
+    const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    do {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? int(static_cast<signed char>(WEXITSTATUS(status)))
+                                     : 128 + WTERMSIG(status);
+        SleepMs(20);
+    } while (Clock::now() < end);
+    return -1000;
+}
+
+std::string Capture(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env) {
+    int fds[2];
+    if (pipe(fds) != 0)
+        return {};
+    const pid_t pid = SpawnWith(argv, env, fds[1]);
+    close(fds[1]);
+    std::string out;
+    char buffer[4096];
+    for (ssize_t got; (got = read(fds[0], buffer, sizeof buffer)) > 0;)
+        out.append(buffer, size_t(got));
+    close(fds[0]);
+    if (pid > 0)
+        WaitExit(pid, 10000);
+    return out;
+}
+
+XSession::XSession() {
+    int number = 90 + int(getpid() % 100);
+    while (DisplayInUse(number))
+        ++number;
+    m_display = ":" + std::to_string(number);
+    m_server = Spawn({"Xvfb", m_display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {});
+    if (m_server <= 0)
+        return;
+    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+    for (int tries = 0; tries < 250 && access(socket.c_str(), F_OK) != 0; ++tries)
+        SleepMs(20);
+    if (access(socket.c_str(), F_OK) != 0) {
+        kill(m_server, SIGTERM);
+        WaitExit(m_server, 5000);
+        m_server = -1;
+    }
+}
+
+XSession::~XSession() {
+    if (m_server <= 0)
+        return;
+    kill(m_server, SIGTERM);
+    if (WaitExit(m_server, 5000) == -1000) {
+        kill(m_server, SIGKILL);
+        WaitExit(m_server, 5000);
+    }
+}
+
+std::map<std::string, std::string> XSession::Environment() const {
+    return {{"DISPLAY", m_display}, {"SDL_VIDEODRIVER", "x11"}};
+}
+
+unsigned long XSession::FindWindow(const std::string& name, int timeoutMs) const {
+    const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    do {
+        std::istringstream out(Capture({"xdotool", "search", "--name", "^" + name + "$"}, Environment()));
+        unsigned long window = 0;
+        if (out >> window)
+            return window;
+        SleepMs(100);
+    } while (Clock::now() < end);
+    return 0;
+}
+
+bool XSession::WindowPosition(unsigned long window, int* x, int* y) const {
+    std::istringstream out(
+        Capture({"xdotool", "getwindowgeometry", "--shell", std::to_string(window)}, Environment()));
+    bool gotX = false, gotY = false;
+    for (std::string line; std::getline(out, line);) {
+        if (line.rfind("X=", 0) == 0)
+            gotX = (*x = std::stoi(line.substr(2)), true);
+        if (line.rfind("Y=", 0) == 0)
+            gotY = (*y = std::stoi(line.substr(2)), true);
+    }
+    return gotX && gotY;
+}
+
+bool XSession::Screenshot(const std::string& path, zxtest::Image* image) const {
+    const std::string xwd = path + ".xwd";
+    const int fd = open(xwd.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const pid_t dump = SpawnWith({"xwd", "-root", "-silent", "-display", m_display}, {}, fd);
+    close(fd);
+    if (dump <= 0 || WaitExit(dump, 10000) != 0)
+        return false;
+    const pid_t convert = Spawn({"convert", "xwd:" + xwd, path}, {});
+    const bool converted = convert > 0 && WaitExit(convert, 20000) == 0;
+    unlink(xwd.c_str());
+    return converted && zxtest::ReadPng(path, *image);
+}
+
+void XSession::MoveMouse(unsigned long window, int x, int y) const {
+    Capture(
+        {"xdotool", "mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y)},
+        Environment());
+}
+
+void XSession::Click(unsigned long window, int x, int y) const {
+    MoveMouse(window, x, y);
+    SleepMs(150);
+    Capture({"xdotool", "click", "1"}, Environment());
+}
+
+bool XSession::RequestClose(unsigned long window) const {
+    ::Display* display = XOpenDisplay(m_display.c_str());
+    if (!display)
+        return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const Status sent = XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+    XCloseDisplay(display);
+    return sent != 0;
+}
+
+} // namespace e2e
