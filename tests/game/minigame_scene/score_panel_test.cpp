@@ -198,8 +198,7 @@ TEST_F(ScorePanelTest, DrawsTheCompletePage) {
     auto* host = new scenetest::CGameDialogHost;
     tq::MiniGame::CreateMiniGameBackground(host->data, host);
     tq::MiniGame::ShowMiniGameBars(host->data, host, true);
-    auto* page =
-        new CMiniGameScore(45.5f, 43.0f, {kDemoPlay, {25, 6, 12, 930, true}, {25, 3, 0, 412, false}});
+    auto* page = new CMiniGameScore(45.5f, 43.0f, {kDemoPlay, {25, 6, 12, 930, true}});
     host->Layer(tq::MiniGame::Dialog::MINIGAME_LAYER_DIALOG)->AddChild(page);
     scene.AddRoot(host);
     while (page->GetClock() < 6.0f)
