@@ -88,7 +88,7 @@ TEST_F(MekakushiGameTest, FirstExerciseTimeline) {
         if (s.state == MEKAKUSHI_INPUT)
             EXPECT_FALSE(moving);
         else
-            movedLastStep = moving || s.movePhase == 2;
+            movedLastStep = moving;
     }
     ASSERT_EQ(s.state, MEKAKUSHI_INPUT);
     EXPECT_TRUE(movedLastStep); // input starts in the step the last batch stops
