@@ -1,7 +1,5 @@
 #include "tests/e2e/engine_app/engine_test_app.h"
 
-#include <cstring>
-
 #include "engine/core/time.h"
 #include "engine/file/file_dic.h"
 #include "engine/input/input_system.h"
@@ -9,6 +7,7 @@
 #include "engine/sprite/gui_render.h"
 #include "engine/text/font_manager.h"
 #include "tests/e2e/engine_app/test_screen.h"
+#include "tests/support/framework_device.h"
 
 using namespace OrvEngine;
 
@@ -17,27 +16,6 @@ namespace engineapp {
 namespace {
 
 constexpr const char16_t* kFontPath = u"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
-zxtest::Image ReadBackBuffer(IDirect3DDevice9* device) {
-    zxtest::Image image;
-    IDirect3DSurface9* surface = nullptr;
-    if (FAILED(device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &surface)) || !surface)
-        return image;
-    D3DSURFACE_DESC desc{};
-    D3DLOCKED_RECT locked{};
-    surface->GetDesc(&desc);
-    if (SUCCEEDED(surface->LockRect(&locked, nullptr, 0))) {
-        image.width = int(desc.Width);
-        image.height = int(desc.Height);
-        image.pixels.resize(size_t(desc.Width) * desc.Height);
-        for (UINT y = 0; y < desc.Height; ++y)
-            std::memcpy(&image.pixels[size_t(y) * desc.Width],
-                        static_cast<const char*>(locked.pBits) + y * locked.Pitch, desc.Width * 4);
-        surface->UnlockRect();
-    }
-    surface->Release();
-    return image;
-}
 
 } // namespace
 
@@ -101,7 +79,7 @@ void CEngineTestApp::OnFrameRender(IDirect3DDevice9* device, f64 time, f32 elaps
     IGameInterface::OnFrameRender(device, time, elapsedTime);
     if (m_captureRequested) {
         m_captureRequested = false;
-        m_captured = ReadBackBuffer(device);
+        m_captured = zxtest::ReadBackBuffer(device);
     }
 }
 

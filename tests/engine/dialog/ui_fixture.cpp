@@ -1,9 +1,5 @@
 #include "tests/engine/dialog/ui_fixture.h"
 
-#include <cstring>
-
-#include <gtest/gtest.h>
-
 #include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "engine/device/tex_dic.h"
@@ -15,43 +11,15 @@
 #include "engine/text/font_manager.h"
 #include "platform/dxut/dxut.h"
 #include "tests/engine/device/engine_fixture.h"
+#include "tests/support/framework_device.h"
 #include "tools/packer/archive_writer.h"
 
 using namespace OrvEngine;
 
 namespace uitest {
 
-namespace {
-
-bool g_started = false;
-
-IDirect3DDevice9* FrameworkDevice() {
-    static IDirect3DDevice9* device = [] {
-        g_started = true;
-        if (FAILED(DXUTInit(false, false)) || FAILED(DXUTCreateWindow(u"widgets")) ||
-            FAILED(DXUTCreateDevice(true, 640, 480)))
-            return static_cast<IDirect3DDevice9*>(nullptr);
-        return DXUTGetD3D9Device();
-    }();
-    return device;
-}
-
-// The window and device go before the process's static objects do.
-class FrameworkEnvironment : public testing::Environment {
-public:
-    void TearDown() override {
-        if (g_started)
-            DXUTShutdown();
-    }
-};
-
-[[maybe_unused]] testing::Environment* const g_environment =
-    testing::AddGlobalTestEnvironment(new FrameworkEnvironment);
-
-} // namespace
-
 UiFixture::UiFixture() {
-    FrameworkDevice();
+    zxtest::FrameworkDevice();
     CMessageManager::Create();
     CDevice::Create();
     CVertexBufferManager::Create();
@@ -105,31 +73,13 @@ void UiFixture::Step(i32 x, i32 y, bool left) {
 
 zxtest::Image UiFixture::Draw(uint32_t background) {
     IDirect3DDevice9* device = DXUTGetD3D9Device();
-    zxtest::Image image;
     device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, background, 1.0f, 0);
     device->BeginScene();
     CMessageManager::GetInstance()->DrawDialogs();
     CGuiRender::GetInstance()->Render();
     CGuiRender::GetInstance()->EndFrame();
     device->EndScene();
-
-    IDirect3DSurface9* surface = nullptr;
-    if (FAILED(device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &surface)) || !surface)
-        return image;
-    D3DSURFACE_DESC desc{};
-    D3DLOCKED_RECT locked{};
-    surface->GetDesc(&desc);
-    if (SUCCEEDED(surface->LockRect(&locked, nullptr, 0))) {
-        image.width = int(desc.Width);
-        image.height = int(desc.Height);
-        image.pixels.resize(size_t(desc.Width) * desc.Height);
-        for (UINT y = 0; y < desc.Height; ++y)
-            std::memcpy(&image.pixels[size_t(y) * desc.Width],
-                        static_cast<const char*>(locked.pBits) + y * locked.Pitch, desc.Width * 4);
-        surface->UnlockRect();
-    }
-    surface->Release();
-    return image;
+    return zxtest::ReadBackBuffer(device);
 }
 
 std::vector<uint8_t> FramedPng(int w, int h, uint32_t frame, uint32_t fill, uint32_t top) {

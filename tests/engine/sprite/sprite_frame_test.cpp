@@ -10,7 +10,7 @@
 #include "engine/sprite/gui_render.h"
 #include "engine/sprite/sprite.h"
 #include "tests/engine/device/engine_fixture.h"
-#include "tests/support/golden.h"
+#include "tests/support/framework_device.h"
 
 using namespace OrvEngine;
 using enginetest::EngineFixture;
@@ -25,25 +25,6 @@ std::vector<uint32_t> Pattern(int w, int h) {
             pixels[size_t(y * w + x)] = 0xFF000000u | uint32_t(x * 16) << 16 | uint32_t(y * 32) << 8 |
                                         uint32_t((x * 7 + y * 13) & 0xFF);
     return pixels;
-}
-
-zxtest::Image BackBuffer(IDirect3DDevice9* device) {
-    zxtest::Image image;
-    IDirect3DSurface9* surface = nullptr;
-    if (FAILED(device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &surface)))
-        return image;
-    D3DLOCKED_RECT locked{};
-    if (SUCCEEDED(surface->LockRect(&locked, nullptr, 0))) {
-        image.width = 640;
-        image.height = 480;
-        image.pixels.resize(640 * 480);
-        for (int y = 0; y < 480; ++y)
-            std::memcpy(&image.pixels[size_t(y) * 640],
-                        static_cast<const char*>(locked.pBits) + y * locked.Pitch, 640 * 4);
-        surface->UnlockRect();
-    }
-    surface->Release();
-    return image;
 }
 
 class SpriteFrameTest : public testing::Test {
@@ -74,7 +55,7 @@ TEST_F(SpriteFrameTest, OneToOneSpriteCopiesItsPicture) {
     sprite.CreateFromTexture(100, 50, u"data/test/pattern.png", 0xFFFFFFFF, 0, 0, 1, 1);
     CGuiRender::GetInstance()->Submit(&sprite);
     Render();
-    const zxtest::Image frame = BackBuffer(device);
+    const zxtest::Image frame = zxtest::ReadBackBuffer(device);
     ASSERT_EQ(frame.width, 640);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 16; ++x)
@@ -96,7 +77,7 @@ TEST_F(SpriteFrameTest, GridFrameCopiesItsCell) {
     sprite.SetFrame(5); // column 1 of row 1: texels (16..31, 8..15)
     CGuiRender::GetInstance()->Submit(&sprite);
     Render();
-    const zxtest::Image frame = BackBuffer(device);
+    const zxtest::Image frame = zxtest::ReadBackBuffer(device);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 16; ++x)
             ASSERT_EQ(frame.at(300 + x, 200 + y) & 0xFFFFFF, sheet[size_t((8 + y) * 64 + 16 + x)] & 0xFFFFFF)
@@ -109,7 +90,7 @@ TEST_F(SpriteFrameTest, SameFrameAfterADeviceReset) {
     sprite.CreateFromTexture(100, 50, u"data/test/pattern.png", 0xFFFFFFFF, 0, 0, 1, 1);
     CGuiRender::GetInstance()->Submit(&sprite);
     Render();
-    const zxtest::Image before = BackBuffer(device);
+    const zxtest::Image before = zxtest::ReadBackBuffer(device);
 
     CVertexBufferManager::GetInstance()->OnLostDevice();
     CTexDic::GetInstance()->OnLostDevice();
@@ -121,7 +102,7 @@ TEST_F(SpriteFrameTest, SameFrameAfterADeviceReset) {
     device->BeginScene();
     CGuiRender::GetInstance()->Submit(&sprite);
     Render();
-    const zxtest::Image after = BackBuffer(device);
+    const zxtest::Image after = zxtest::ReadBackBuffer(device);
     EXPECT_EQ(after.pixels, before.pixels);
     EXPECT_EQ(after.at(100, 50) & 0xFFFFFF, pattern[0] & 0xFFFFFF);
 }
@@ -151,7 +132,7 @@ TEST_F(SpriteFrameTest, QueueOfSpritesAndLines) {
     queue.AddLine(box, 5, 0xFFFF0000, 0.0f);
     Render();
 
-    const zxtest::Image frame = BackBuffer(device);
+    const zxtest::Image frame = zxtest::ReadBackBuffer(device);
     // The glass (white at half alpha, tinted plum) over the untextured beige.
     const uint32_t g = frame.at(62, 62);
     EXPECT_NEAR(int((g >> 16) & 0xFF), (0x5A + 0xDC) / 2, 2);

@@ -1,15 +1,12 @@
 #include "tests/engine/text/text_fixture.h"
 
-#include <cstring>
-
-#include <gtest/gtest.h>
-
 #include "engine/device/device.h"
 #include "engine/device/tex_dic.h"
 #include "engine/device/vertex_buffer_manager.h"
 #include "engine/text/font_manager.h"
 #include "platform/dxut/dxut.h"
 #include "platform/win32/win32.h"
+#include "tests/support/framework_device.h"
 
 namespace texttest {
 
@@ -25,36 +22,7 @@ std::u16string ToU16(const std::string& utf8) {
     return out;
 }
 
-namespace {
-
-bool g_started = false;
-
-IDirect3DDevice9* StartDevice() {
-    static IDirect3DDevice9* device = [] {
-        g_started = true;
-        if (FAILED(DXUTInit(false, false)) || FAILED(DXUTCreateWindow(u"text")) ||
-            FAILED(DXUTCreateDevice(true, 640, 480)))
-            return static_cast<IDirect3DDevice9*>(nullptr);
-        return DXUTGetD3D9Device();
-    }();
-    return device;
-}
-
-// The window and device go before the process's static objects do.
-class DeviceEnvironment : public testing::Environment {
-public:
-    void TearDown() override {
-        if (g_started)
-            DXUTShutdown();
-    }
-};
-
-[[maybe_unused]] testing::Environment* const g_environment =
-    testing::AddGlobalTestEnvironment(new DeviceEnvironment);
-
-} // namespace
-
-TextDevice::TextDevice() : m_device(StartDevice()) {
+TextDevice::TextDevice() : m_device(zxtest::FrameworkDevice()) {
     CDevice::Create();
     CVertexBufferManager::Create();
     CTexDic::Create();
@@ -75,24 +43,7 @@ void TextDevice::BeginFrame(D3DCOLOR background) {
 
 zxtest::Image TextDevice::EndFrame() {
     m_device->EndScene();
-    zxtest::Image image;
-    IDirect3DSurface9* surface = nullptr;
-    if (FAILED(m_device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &surface)) || !surface)
-        return image;
-    D3DSURFACE_DESC desc{};
-    D3DLOCKED_RECT locked{};
-    surface->GetDesc(&desc);
-    if (SUCCEEDED(surface->LockRect(&locked, nullptr, 0))) {
-        image.width = int(desc.Width);
-        image.height = int(desc.Height);
-        image.pixels.resize(size_t(desc.Width) * desc.Height);
-        for (UINT y = 0; y < desc.Height; ++y)
-            std::memcpy(&image.pixels[size_t(y) * desc.Width],
-                        static_cast<const char*>(locked.pBits) + y * locked.Pitch, desc.Width * 4);
-        surface->UnlockRect();
-    }
-    surface->Release();
-    return image;
+    return zxtest::ReadBackBuffer(m_device);
 }
 
 void TextDevice::LoseAndReset() {

@@ -15,6 +15,7 @@
 
 #include "platform/d3d9/d3d9.h"
 #include "platform/dxut/dxut.h"
+#include "tests/support/framework_device.h"
 
 namespace {
 
@@ -51,15 +52,7 @@ protected:
         unsetenv("XDG_DATA_HOME");
     }
 
-    static IDirect3DDevice9* Device() {
-        static IDirect3DDevice9* device = [] {
-            if (FAILED(DXUTInit(false, false)) || FAILED(DXUTCreateWindow(u"snap shot")) ||
-                FAILED(DXUTCreateDevice(true, 640, 480)))
-                return static_cast<IDirect3DDevice9*>(nullptr);
-            return DXUTGetD3D9Device();
-        }();
-        return device;
-    }
+    static IDirect3DDevice9* Device() { return zxtest::FrameworkDevice(); }
     std::filesystem::path ShotFolder() const { return dataHome / "zenthorix" / "snapshots"; }
 
     std::filesystem::path dataHome;
