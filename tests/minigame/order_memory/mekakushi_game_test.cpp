@@ -392,12 +392,12 @@ TEST(MekakushiTablesTest, LevelsShareTheirRows) {
 }
 
 TEST_F(MekakushiGameTest, RandomDrawsUseTheLowTenBits) {
-    minigametest::ScriptedRandomValues() = {1023, 1023, 1023, 0, 2047};
-    EXPECT_EQ(Rnd(1), 0);
-    EXPECT_EQ(Rnd(5), 4);
-    EXPECT_EQ(Rnd(1024), 1023);
-    EXPECT_EQ(Rnd(1024), 0);
-    EXPECT_EQ(Rnd(7), 6); // only the value mod 1024 counts
+    for (int k = 1; k <= 1024; ++k) {
+        minigametest::ScriptedRandomValues() = {1023, 0, 1024 + 1023};
+        EXPECT_EQ(Rnd(k), k - 1) << k;
+        EXPECT_EQ(Rnd(k), 0) << k;
+        EXPECT_EQ(Rnd(k), k - 1) << k; // only the value mod 1024 counts
+    }
 }
 
 } // namespace
