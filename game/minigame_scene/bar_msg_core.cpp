@@ -3,12 +3,11 @@
 #include "engine/text/font_layout.h"
 #include "engine/text/render_font.h"
 #include "game/common/create_render_font.h"
-#include "game/core/default_font.h"
-#include "game/core/text.h"
 #include "game/core/window_active_history.h"
 #include "game/minigame_scene/bar_message_tables.h"
 #include "game/minigame_scene/drawable_factory.h"
 #include "game/minigame_scene/icon_tokens.h"
+#include "game/minigame_scene/scene_text.h"
 #include "minigame/mini_game.h"
 
 namespace tq::MiniGame::Dialog::BarMsg {
@@ -21,10 +20,8 @@ constexpr u32 kOneLineSpacing = 3;
 constexpr u32 kTwoLineSpacing = 7;
 
 OrvEngine::CRenderFont* MakeText(f32 x, f32 y, u32 spacing, const std::u16string& content) {
-    CDefaultFont* fonts = CDefaultFont::GetInstance();
-    OrvEngine::CRenderFont* text =
-        CreateRenderFont({x, y, 560.0f, 64.0f, fonts ? fonts->GetRegularFont() : nullptr, 26, 0xFFECE9E7u,
-                          OrvEngine::TEXT_LAYOUT_CENTRE_H});
+    OrvEngine::CRenderFont* text = CreateRenderFont(
+        {x, y, 560.0f, 64.0f, GetRegularFont(), 26, 0xFFECE9E7u, OrvEngine::TEXT_LAYOUT_CENTRE_H});
     text->SetLineSpacing(spacing);
     text->SetText(content, nullptr);
     return text;
@@ -64,8 +61,7 @@ void CMiniGameBarMsg_Core::SetMode(int mode, const std::u16string& text) {
 
 void CMiniGameBarMsg_Core::TakeKey() {
     m_currentKey = BarMessageKey;
-    CText* texts = CText::GetInstance();
-    m_text = texts ? texts->GetText(GetBarMessageText(m_currentKey)) : std::u16string();
+    m_text = GetSceneText(GetBarMessageText(m_currentKey));
 }
 
 void CMiniGameBarMsg_Core::ClearIcons() {

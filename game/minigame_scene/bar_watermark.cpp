@@ -3,8 +3,8 @@
 #include "engine/device/texture.h"
 #include "engine/text/render_font.h"
 #include "engine/text/sprite_font.h"
-#include "game/core/default_font.h"
 #include "game/minigame_scene/drawable_factory.h"
+#include "game/minigame_scene/scene_text.h"
 
 namespace tq::MiniGame::Dialog::BarWatermark {
 
@@ -20,10 +20,8 @@ CMiniGameBarWatermark::CMiniGameBarWatermark(const std::u16string& text) {
            OrvEngine::DIALOG_CREATE_NO_OWN_BACKGROUND);
     SetFlags(OrvEngine::DIALOG_FLAG_MOUSE_TRANSPARENT, true);
 
-    CDefaultFont* fonts = CDefaultFont::GetInstance();
-    m_word = CreateSpriteFontText({108.0f, 13.0f, 640.0f, 64.0f, fonts ? fonts->GetRegularFont() : nullptr,
-                                   50, 0xFFFFFFFFu, kLeftAligned},
-                                  text, true);
+    m_word = CreateSpriteFontText(
+        {108.0f, 13.0f, 640.0f, 64.0f, GetRegularFont(), 50, 0xFFFFFFFFu, kLeftAligned}, text, true);
     if (OrvEngine::CTexture* texture = m_word->GetTexture()) {
         const f32 width = static_cast<f32>(texture->GetWidth());
         const f32 height = static_cast<f32>(texture->GetHeight());

@@ -9,11 +9,10 @@
 #include "engine/sprite/sprite_animation.h"
 #include "engine/text/render_font.h"
 #include "game/common/create_render_font.h"
-#include "game/core/default_font.h"
-#include "game/core/text.h"
 #include "game/core/window_active_history.h"
 #include "game/minigame_scene/drawable_factory.h"
 #include "game/minigame_scene/number_format.h"
+#include "game/minigame_scene/scene_text.h"
 #include "sound/sound.h"
 
 namespace tq::MiniGame::Dialog::CountDown {
@@ -58,12 +57,6 @@ bool WindowActive() {
     return WindowActiveHistory[0];
 }
 
-const std::u16string& Text(int id) {
-    static const std::u16string empty;
-    CText* texts = CText::GetInstance();
-    return texts ? texts->GetText(id) : empty;
-}
-
 // The panel with the time limit and the number of exercises.
 class CCountDown_Time : public OrvEngine::CDialog {
 public:
@@ -71,10 +64,10 @@ public:
         Create(u"6-3 CCountDown_Time", 0.0f, 0.0f, 640.0f, 480.0f, 0xFFFFFFFFu,
                OrvEngine::DIALOG_CREATE_NO_OWN_BACKGROUND);
         AddText(-198.0f, 314.0f, 512.0f, 32.0f, 26, kLabelColour, OrvEngine::TEXT_LAYOUT_ALIGN_RIGHT,
-                Text(kTimeLimitText));
-        AddText(380.0f, 314.0f, 256.0f, 32.0f, 26, kLabelColour, kLeftAligned, Text(kSecondsText));
+                GetSceneText(kTimeLimitText));
+        AddText(380.0f, 314.0f, 256.0f, 32.0f, 26, kLabelColour, kLeftAligned, GetSceneText(kSecondsText));
         AddText(-73.0f, 362.0f, 512.0f, 32.0f, 26, kLabelColour, OrvEngine::TEXT_LAYOUT_ALIGN_RIGHT,
-                Text(kExercisesText));
+                GetSceneText(kExercisesText));
         AddText(306.0f, 303.0f, 64.0f, 64.0f, 38, kNumberColour, OrvEngine::TEXT_LAYOUT_ALIGN_RIGHT,
                 FormatZeroPadded(2, timeLimit));
         AddText(430.0f, 351.0f, 64.0f, 64.0f, 38, kNumberColour, OrvEngine::TEXT_LAYOUT_ALIGN_RIGHT,
@@ -83,9 +76,7 @@ public:
 
 private:
     void AddText(f32 x, f32 y, f32 w, f32 h, u32 size, u32 colour, u32 flags, const std::u16string& content) {
-        CDefaultFont* fonts = CDefaultFont::GetInstance();
-        OrvEngine::CRenderFont* text =
-            CreateRenderFont({x, y, w, h, fonts ? fonts->GetRegularFont() : nullptr, size, colour, flags});
+        OrvEngine::CRenderFont* text = CreateRenderFont({x, y, w, h, GetRegularFont(), size, colour, flags});
         text->SetLineSpacing(3);
         text->SetText(content, nullptr);
         AddObject(text);

@@ -4,12 +4,12 @@
 
 #include "engine/text/render_font.h"
 #include "game/common/create_render_font.h"
-#include "game/core/default_font.h"
 #include "game/core/text.h"
 #include "game/minigame_scene/drawable_factory.h"
 #include "game/minigame_scene/game_category.h"
 #include "game/minigame_scene/number_format.h"
 #include "game/minigame_scene/picture_paths.h"
+#include "game/minigame_scene/scene_text.h"
 
 namespace tq::MiniGame::Dialog::InitPage {
 
@@ -21,19 +21,8 @@ constexpr const char16_t* kIconBaseKey = u"data/tq/texture/icon/zentho_142x103/z
 constexpr f32 kIconX = 249.0f;
 constexpr f32 kIconY = 171.0f;
 
-OrvEngine::CFreeTypeFont* RegularFont() {
-    CDefaultFont* fonts = CDefaultFont::GetInstance();
-    return fonts ? fonts->GetRegularFont() : nullptr;
-}
-
-const std::u16string& Text(int id) {
-    static const std::u16string empty;
-    CText* texts = CText::GetInstance();
-    return texts ? texts->GetText(id) : empty;
-}
-
 const std::u16string& GameName(i32 gameId) {
-    return Text(CText::GetMiniGameNameTextId(gameId));
+    return GetSceneText(CText::GetMiniGameNameTextId(gameId));
 }
 
 } // namespace
@@ -44,18 +33,18 @@ CInitPage::CInitPage(i32 gameId, i32 sequenceIndex, i32 bestScore, bool showBest
 
     const auto addText = [this](f32 x, f32 y, f32 w, f32 h, u32 size, u32 colour, u32 flags,
                                 const std::u16string& content) {
-        OrvEngine::CRenderFont* text = CreateRenderFont({x, y, w, h, RegularFont(), size, colour, flags});
+        OrvEngine::CRenderFont* text = CreateRenderFont({x, y, w, h, GetRegularFont(), size, colour, flags});
         text->SetLineSpacing(3);
         text->SetText(content, nullptr);
         AddObject(text);
     };
     const bool knownRound = sequenceIndex >= 0 && sequenceIndex <= 2;
     addText(64.0f, 96.0f, 512.0f, 64.0f, 44, 0xFF8F8F8Fu, OrvEngine::TEXT_LAYOUT_CENTRE_H,
-            knownRound ? Text(kFirstRoundText + sequenceIndex) : std::u16string());
+            knownRound ? GetSceneText(kFirstRoundText + sequenceIndex) : std::u16string());
     addText(48.0f, 277.0f, 544.0f, 64.0f, 48, 0xFF536270u, OrvEngine::TEXT_LAYOUT_CENTRE_H, GameName(gameId));
     if (showBestScore) {
         addText(-197.0f, 349.0f, 512.0f, 64.0f, 32, 0xFF595959u, OrvEngine::TEXT_LAYOUT_ALIGN_RIGHT,
-                Text(kBestScoreText));
+                GetSceneText(kBestScoreText));
         addText(-62.0f, 349.0f, 512.0f, 64.0f, 32, 0xFF595959u, OrvEngine::TEXT_LAYOUT_ALIGN_RIGHT,
                 FormatOneDecimal(5, static_cast<f32>(bestScore) / 10.0f));
     }

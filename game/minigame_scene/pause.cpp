@@ -2,11 +2,10 @@
 
 #include "engine/text/render_font.h"
 #include "game/common/create_render_font.h"
-#include "game/core/default_font.h"
-#include "game/core/text.h"
 #include "game/core/window_active_history.h"
 #include "game/minigame_scene/background.h"
 #include "game/minigame_scene/drawable_factory.h"
+#include "game/minigame_scene/scene_text.h"
 
 namespace tq::MiniGame::Dialog::Pause {
 
@@ -26,13 +25,10 @@ CMiniGamePause::CMiniGamePause() {
     SetFlags(OrvEngine::DIALOG_FLAG_MOUSE_TRANSPARENT, true);
 
     AddObject(CreateColorRect(kPlainBackgroundColour, 0.0f, 0.0f, 640.0f, 480.0f));
-    CDefaultFont* fonts = CDefaultFont::GetInstance();
-    OrvEngine::CRenderFont* text =
-        CreateRenderFont({64.0f, 229.0f, 512.0f, 64.0f, fonts ? fonts->GetRegularFont() : nullptr, 40,
-                          0xFF5A3B5Bu, OrvEngine::TEXT_LAYOUT_CENTRE_H});
+    OrvEngine::CRenderFont* text = CreateRenderFont(
+        {64.0f, 229.0f, 512.0f, 64.0f, GetRegularFont(), 40, 0xFF5A3B5Bu, OrvEngine::TEXT_LAYOUT_CENTRE_H});
     text->SetLineSpacing(3);
-    if (CText* texts = CText::GetInstance())
-        text->SetText(texts->GetText(kPauseText), nullptr);
+    text->SetText(GetSceneText(kPauseText), nullptr);
     AddObject(text);
 }
 

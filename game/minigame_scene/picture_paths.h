@@ -6,10 +6,12 @@
 #include <string>
 
 #include "engine/core/types.h"
+#include "minigame/mini_game_tables.h"
 
 namespace tq::MiniGame {
 
-inline constexpr i32 kPictureGameCount = 36;
+// One picture per row of the game table.
+inline constexpr i32 kPictureGameCount = kMiniGameCount;
 
 // "pic_" + stem + ".png" and "game_help_" + stem + ".png", by game id.
 extern const std::array<const char16_t*, kPictureGameCount> MiniGamePictureNames;
