@@ -5,7 +5,6 @@
 #include "game/minigame_scene/easing.h"
 #include "game/minigame_scene/number_format.h"
 #include "game/minigame_scene/result_panel_drawables.h"
-#include "sound/sound.h"
 
 namespace tq::MiniGame::Dialog::Result {
 
@@ -56,6 +55,11 @@ f32 CountUpShare(f32 t) {
     return (t - kEntryLength) / (kCountUpEnd - kEntryLength);
 }
 
+// A whole number counting up from 0 to its value, truncated.
+i32 CountedUp(i32 value, f32 t) {
+    return t < kCountUpEnd ? static_cast<i32>(static_cast<f32>(value) * CountUpShare(t)) : value;
+}
+
 void CreatePanel(OrvEngine::CDialog& panel, const std::u16string& name) {
     panel.Create(name, 0.0f, 0.0f, 640.0f, 480.0f, 0xFFFFFFFFu, OrvEngine::DIALOG_CREATE_NO_OWN_BACKGROUND);
 }
@@ -85,17 +89,11 @@ public:
         const f32 t = m_clock - m_start;
         ApplyEntry(*this, t);
         if (t >= kEntryLength) {
-            if (!m_soundPlayed) {
-                SoundPlaySE(kSoundCountUp);
-                m_soundPlayed = true;
-            }
+            PlaySoundOnce(kSoundCountUp, m_soundPlayed);
             // A game without a row in the game table has no exercises: its rate is 0.
             const i32 rate = m_exerciseCount > 0 ? m_exercisesCleared * 100 / m_exerciseCount : 0;
-            if (t < kCountUpEnd) {
-                m_rateText->SetText(
-                    FormatZeroPadded(1, static_cast<i32>(static_cast<f32>(rate) * CountUpShare(t))), nullptr);
-            } else {
-                m_rateText->SetText(FormatZeroPadded(1, rate), nullptr);
+            m_rateText->SetText(FormatZeroPadded(1, CountedUp(rate, t)), nullptr);
+            if (t >= kCountUpEnd) {
                 m_clearedText->SetText(FormatZeroPadded(2, m_exercisesCleared), nullptr);
                 m_countText->SetText(FormatZeroPadded(2, m_exerciseCount), nullptr);
             }
@@ -131,14 +129,8 @@ public:
         const f32 t = m_clock - m_start;
         ApplyEntry(*this, t);
         if (t >= kEntryLength) {
-            if (!m_soundPlayed) {
-                SoundPlaySE(kSoundCountUp);
-                m_soundPlayed = true;
-            }
-            const i32 shown = t < kCountUpEnd
-                                  ? static_cast<i32>(static_cast<f32>(m_secondsLeft) * CountUpShare(t))
-                                  : m_secondsLeft;
-            m_secondsText->SetText(FormatZeroPadded(1, shown), nullptr);
+            PlaySoundOnce(kSoundCountUp, m_soundPlayed);
+            m_secondsText->SetText(FormatZeroPadded(1, CountedUp(m_secondsLeft, t)), nullptr);
         }
         m_clock += FrameDelta();
     }
@@ -189,10 +181,7 @@ public:
             m_pointsText->SetText(FormatOneDecimal(5, points), nullptr);
             SetMark(EaseSin(kMarkScale, 1.0f, kCountUpEnd, kPointPanelLength, t),
                     static_cast<u32>(EaseAlpha(kMarkFirstAlpha, kCountUpEnd, kPointPanelLength, t)));
-            if (!m_soundPlayed) {
-                SoundPlaySE(kSoundNewRecord);
-                m_soundPlayed = true;
-            }
+            PlaySoundOnce(kSoundNewRecord, m_soundPlayed);
         } else {
             m_pointsText->SetText(FormatOneDecimal(5, points), nullptr);
             SetMark(1.0f, 255);

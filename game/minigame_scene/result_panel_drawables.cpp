@@ -6,6 +6,7 @@
 #include "game/core/default_font.h"
 #include "game/core/text.h"
 #include "game/minigame_scene/drawable_factory.h"
+#include "sound/sound.h"
 
 namespace tq::MiniGame::Dialog::Result {
 
@@ -26,6 +27,13 @@ OrvEngine::CSprite* MakePanelPicture(f32 x, f32 y, const std::u16string& key) {
 std::u16string PanelText(int id) {
     const CText* texts = CText::GetInstance();
     return texts ? texts->GetText(id) : std::u16string();
+}
+
+void PlaySoundOnce(u32 sound, bool& played) {
+    if (played)
+        return;
+    SoundPlaySE(sound);
+    played = true;
 }
 
 f32 FrameDelta() {

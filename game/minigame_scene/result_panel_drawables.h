@@ -1,4 +1,5 @@
-// How the result and score pages make their texts and pictures, and read the step's time.
+// What the result and score pages' panels share: how they make their texts and pictures, play a
+// sound once and read the step's time.
 #pragma once
 
 #include <string>
@@ -19,6 +20,8 @@ OrvEngine::CRenderFont* MakePanelText(f32 x, f32 y, f32 w, f32 h, u32 pixelSize,
 OrvEngine::CSprite* MakePanelPicture(f32 x, f32 y, const std::u16string& key);
 // The language text of this id; empty without the language tables.
 std::u16string PanelText(int id);
+// Plays the sound unless played is set, then sets it.
+void PlaySoundOnce(u32 sound, bool& played);
 // The frame delta of the clock, 0 without one.
 f32 FrameDelta();
 

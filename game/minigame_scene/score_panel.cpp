@@ -12,7 +12,6 @@
 #include "game/minigame_scene/picture_paths.h"
 #include "game/minigame_scene/result_panel_drawables.h"
 #include "minigame/mini_game_tables.h"
-#include "sound/sound.h"
 
 namespace tq::MiniGame::Dialog::Score {
 
@@ -22,6 +21,7 @@ using Result::FrameDelta;
 using Result::MakePanelPicture;
 using Result::MakePanelText;
 using Result::PanelText;
+using Result::PlaySoundOnce;
 
 constexpr u32 kSoundColumn = 24;
 
@@ -171,10 +171,7 @@ public:
             SetPosition(m_x + kColumnDistance, m_y);
         } else if (t < kColumnSlide) {
             SetPosition(EaseSin(m_x + kColumnDistance, m_x, 0.0f, kColumnSlide, t), m_y);
-            if (!m_soundPlayed) {
-                SoundPlaySE(kSoundColumn);
-                m_soundPlayed = true;
-            }
+            PlaySoundOnce(kSoundColumn, m_soundPlayed);
         } else {
             SetPosition(m_x, m_y);
         }
