@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "platform/win32/utf.h"
 #include "platform/win32/remote_window.h"
+#include "platform/win32/utf.h"
 #include "platform/win32/window_internal.h"
 
 namespace {

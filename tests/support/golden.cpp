@@ -8,7 +8,9 @@
 
 namespace zxtest {
 
-std::string SourcePath(const std::string& relative) { return std::string(ZX_SOURCE_DIR) + "/" + relative; }
+std::string SourcePath(const std::string& relative) {
+    return std::string(ZX_SOURCE_DIR) + "/" + relative;
+}
 
 bool ReadPng(const std::string& path, Image& out) {
     png_image image{};
@@ -36,7 +38,8 @@ bool WritePng(const std::string& path, const Image& in) {
     return png_image_write_to_file(&image, path.c_str(), 0, in.pixels.data(), 0, nullptr) != 0;
 }
 
-testing::AssertionResult MatchesGolden(const Image& actual, const std::string& goldenPath, bool compareAlpha) {
+testing::AssertionResult MatchesGolden(const Image& actual, const std::string& goldenPath,
+                                       bool compareAlpha) {
     const std::string path = SourcePath(goldenPath);
     const char* update = std::getenv("ZX_UPDATE_GOLDEN");
     if (update && *update == '1') {
@@ -72,9 +75,9 @@ testing::AssertionResult MatchesGolden(const Image& actual, const std::string& g
     WritePng(SourcePath(stem + ".diff.png"), diff);
     std::ostringstream first;
     first << std::hex << "0x" << actual.at(firstX, firstY) << " vs 0x" << golden.at(firstX, firstY);
-    return testing::AssertionFailure() << mismatches << " pixels differ from " << goldenPath << ", first at ("
-                                       << firstX << ", " << firstY << "): " << first.str() << "; see "
-                                       << stem << ".actual.png";
+    return testing::AssertionFailure()
+           << mismatches << " pixels differ from " << goldenPath << ", first at (" << firstX << ", " << firstY
+           << "): " << first.str() << "; see " << stem << ".actual.png";
 }
 
 } // namespace zxtest
