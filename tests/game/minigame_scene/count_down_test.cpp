@@ -163,6 +163,15 @@ TEST_F(CountDownTest, BeatsThreeTimesOneSecondApartThenStartsAndPostsOnce) {
     EXPECT_EQ(countDown->GetAlpha(), 255u);
 }
 
+TEST_F(CountDownTest, ARingThatClosesEarlyWaitsForTheCounter) {
+    scene.SetFrameDelta(1.0f / 30.0f); // the rings close in half a second of steps
+    RunUntilSounds(1);
+    const std::vector<SSoundAt> next = RunUntilSounds(2);
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(next[0].update, 61 + 60); // counter 90, not the ring's end
+    EXPECT_EQ(DigitsShown(), "2");
+}
+
 TEST_F(CountDownTest, DigitTwoFollowsTheFirstRingAndDigitOneTheSecond) {
     RunUntilSounds(2);
     EXPECT_EQ(DigitsShown(), "2");

@@ -17,7 +17,6 @@ namespace scenetest {
 namespace {
 
 constexpr unsigned kMainArchive = 129;
-constexpr f32 kStep = 1.0f / 60.0f;
 
 bool LoadMainArchive() {
     const HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(kMainArchive), u"BIN");
@@ -68,8 +67,8 @@ void SceneFixture::DeleteRoot(OrvEngine::CDialog* dialog) {
 void SceneFixture::Step(bool windowActive, i32 x, i32 y, bool left) {
     WindowActiveHistory = {windowActive, WindowActiveHistory[0], WindowActiveHistory[1]};
     OrvEngine::CTime* time = OrvEngine::CTime::GetInstance();
-    time->m_frameDelta = kStep;
-    time->m_currentTime += kStep;
+    time->m_frameDelta = m_frameDelta;
+    time->m_currentTime += m_frameDelta;
     m_ui.Step(x, y, left);
 }
 

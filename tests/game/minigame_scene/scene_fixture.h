@@ -30,11 +30,14 @@ public:
     // One fixed step of 1/60 s with the window active or not (element 0 of the history) and the
     // mouse at (x, y).
     void Step(bool windowActive = true, i32 x = 0, i32 y = 0, bool left = false);
+    // The clock's frame time of the following steps; 1/60 s at first.
+    void SetFrameDelta(f32 seconds) { m_frameDelta = seconds; }
     zxtest::Image Draw();
 
 private:
     uitest::UiFixture m_ui;
     bool m_archive = false;
+    f32 m_frameDelta = 1.0f / 60.0f;
 };
 
 } // namespace scenetest
