@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -75,6 +76,9 @@ RemovableMedium::RemovableMedium(const std::string& path, std::string mountTable
     m_mountId = best->id;
     m_mountPoint = best->point;
     m_fd = open(m_mountTable.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (m_fd >= 0 && fstat(m_fd, &info) == 0)
+        m_modified = info.st_mtim;
 }
 
 RemovableMedium::~RemovableMedium() {
@@ -95,10 +99,16 @@ bool RemovableMedium::CheckNow() {
 bool RemovableMedium::WasRemoved() {
     if (m_removed || m_fd < 0)
         return m_removed;
-    // The kernel marks the table with an exceptional condition whenever a mount comes or goes.
+    // The kernel marks its table with an exceptional condition whenever a mount comes or goes; a
+    // table kept in an ordinary file changes its modification time instead.
     pollfd watch{m_fd, POLLPRI, 0};
-    if (poll(&watch, 1, 0) <= 0 || !(watch.revents & (POLLPRI | POLLERR)))
+    const bool marked = poll(&watch, 1, 0) > 0 && (watch.revents & (POLLPRI | POLLERR));
+    struct stat info {};
+    const bool touched = fstat(m_fd, &info) == 0 && (info.st_mtim.tv_sec != m_modified.tv_sec ||
+                                                     info.st_mtim.tv_nsec != m_modified.tv_nsec);
+    if (!marked && !touched)
         return false;
+    m_modified = info.st_mtim;
     // Reading the table from the start acknowledges the change.
     char buffer[4096];
     lseek(m_fd, 0, SEEK_SET);

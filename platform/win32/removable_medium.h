@@ -3,6 +3,7 @@
 // from. A file on the root file system is never removed.
 #pragma once
 
+#include <ctime>
 #include <string>
 
 namespace win32 {
@@ -14,7 +15,7 @@ public:
     RemovableMedium(const RemovableMedium&) = delete;
     RemovableMedium& operator=(const RemovableMedium&) = delete;
 
-    // True once the mount has gone. Reads the table only when the system reports that it changed.
+    // True once the mount has gone. Reads the table only when it has changed.
     bool WasRemoved();
     // Reads the table now.
     bool CheckNow();
@@ -28,6 +29,7 @@ private:
     int m_mountId = -1;
     int m_fd = -1;
     bool m_removed = false;
+    timespec m_modified{};
 };
 
 } // namespace win32

@@ -43,12 +43,12 @@ SArchiveCopyJob MakeJob(const SArchiveImage& image) {
 class CFileLoader::CFileLoaderImpl {
 public:
     explicit CFileLoaderImpl(OrvEngine::CTime::ISource& clock)
-        : clock(clock), main(MakeJob(MainArchiveImage)), sound(MakeJob(SoundArchiveImage)) {
+        : clock(&clock), main(MakeJob(MainArchiveImage)), sound(MakeJob(SoundArchiveImage)) {
         if (OrvEngine::CFileDic* files = OrvEngine::CFileDic::GetInstance())
             files->Load(LoadingArchiveImage.data, LoadingArchiveImage.data ? LoadingArchiveImage.size : 0);
     }
 
-    OrvEngine::CTime::ISource& clock;
+    OrvEngine::CTime::ISource* clock;
     SArchiveCopyJob main;
     SArchiveCopyJob sound;
 };
@@ -65,20 +65,27 @@ CFileLoader::~CFileLoader() {
         files->Load(nullptr, 0);
 }
 
+void CFileLoader::SetClock(OrvEngine::CTime::ISource& clock) {
+    m_impl->clock = &clock;
+}
+
 bool CFileLoader::StepCopy(SArchiveCopyJob& job) {
     if (job.copied >= job.size)
         return true;
     LARGE_INTEGER frequency{}, start{}, now{};
-    const bool timed = m_impl->clock.QueryPerformanceFrequency(&frequency) &&
-                       m_impl->clock.QueryPerformanceCounter(&start) && frequency.QuadPart > 0;
-    do {
-        if (timed && m_impl->clock.QueryPerformanceCounter(&now) &&
-            f64(now.QuadPart - start.QuadPart) >= kSliceSeconds * f64(frequency.QuadPart))
-            break;
+    const bool timed = m_impl->clock->QueryPerformanceFrequency(&frequency) &&
+                       m_impl->clock->QueryPerformanceCounter(&start) && frequency.QuadPart > 0;
+    // The time is tested after each chunk, so every call moves the copy on.
+    for (;;) {
         const u32 chunk = std::min(job.size - job.copied, kChunkBytes);
         std::memcpy(job.destination + job.copied, job.source + job.copied, chunk);
         job.copied += chunk;
-    } while (job.copied < job.size);
+        if (job.copied >= job.size)
+            break;
+        if (timed && m_impl->clock->QueryPerformanceCounter(&now) &&
+            f64(now.QuadPart - start.QuadPart) >= kSliceSeconds * f64(frequency.QuadPart))
+            break;
+    }
     return false;
 }
 

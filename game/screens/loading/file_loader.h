@@ -32,7 +32,9 @@ public:
     // The sound first, then the dictionary is emptied before the buffers it points into go.
     ~CFileLoader() override;
 
-    // One slice of one job: true only once the job had nothing left before this call.
+    // Where the slices read the time from now on.
+    void SetClock(OrvEngine::CTime::ISource& clock);
+    // One slice of one job, at least one chunk: true only once the job had nothing left before this call.
     bool StepCopy(SArchiveCopyJob& job);
     // The main archive takes the loading archive's place in the dictionary; the sound starts.
     void RegisterArchives();

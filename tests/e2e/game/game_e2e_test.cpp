@@ -1,6 +1,8 @@
 // The real program in an Xvfb server: from the loading screen through the maker logos to the title,
 // a click on the start button into the (still empty) mini-game scene with the click sound in the
 // mixed output, a second copy that ends at once, and closing the window ending the program with 0.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -172,6 +174,39 @@ TEST_F(GameEndToEnd, LogosTitleStartAndClose) {
     ASSERT_TRUE(x.RequestClose(window));
     EXPECT_EQ(e2e::WaitExit(game, 15000), 0);
     game = -1;
+}
+
+// The start-up's exit codes, without any display.
+TEST(GameStartUp, ExitCodesWhenItCannotOrNeedNotRun) {
+    char folder[] = "/tmp/zx-start-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string runtime = folder;
+    std::map<std::string, std::string> env = {{"DISPLAY", ""},
+                                              {"WAYLAND_DISPLAY", ""},
+                                              {"SDL_VIDEODRIVER", "x11"},
+                                              {"SDL_AUDIODRIVER", "dummy"},
+                                              {"XDG_RUNTIME_DIR", runtime}};
+
+    // No display: the window cannot be made.
+    pid_t game = e2e::Spawn({ZX_GAME_PROGRAM}, env);
+    ASSERT_GT(game, 0);
+    EXPECT_EQ(e2e::WaitExit(game, 20000), -1);
+
+    // Another copy holds the single-instance lock: this one ends at once with 0, making no window.
+    const int lock = open((runtime + "/Mutex_Ferlo.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0);
+    game = e2e::Spawn({ZX_GAME_PROGRAM}, env);
+    ASSERT_GT(game, 0);
+    EXPECT_EQ(e2e::WaitExit(game, 20000), 0);
+    close(lock);
+
+    // The lock cannot be made at all.
+    env["XDG_RUNTIME_DIR"] = runtime + "/missing";
+    game = e2e::Spawn({ZX_GAME_PROGRAM}, env);
+    ASSERT_GT(game, 0);
+    EXPECT_EQ(e2e::WaitExit(game, 20000), 1);
+    std::system(("rm -rf '" + runtime + "'").c_str());
 }
 
 } // namespace

@@ -34,8 +34,12 @@ std::vector<std::string> MergedEnvironment(const std::map<std::string, std::stri
         if (equals != std::string::npos)
             all[text.substr(0, equals)] = text.substr(equals + 1);
     }
-    for (const auto& [key, value] : env)
-        all[key] = value;
+    for (const auto& [key, value] : env) {
+        if (value.empty())
+            all.erase(key);
+        else
+            all[key] = value;
+    }
     std::vector<std::string> out;
     for (const auto& [key, value] : all)
         out.push_back(key + "=" + value);

@@ -13,7 +13,8 @@
 
 namespace e2e {
 
-// Runs argv with the environment; returns the child's pid, or -1.
+// Runs argv with this process's environment changed by env (an empty value removes the variable);
+// returns the child's pid, or -1.
 pid_t Spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env);
 // Waits up to timeoutMs for the child; its exit code, or -1000 when it did not end (it is then left).
 int WaitExit(pid_t pid, int timeoutMs);
