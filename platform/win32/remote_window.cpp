@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,12 @@ std::vector<std::unique_ptr<RemoteWindow>>& Remotes() {
     return remotes;
 }
 
+// Handles may be made and asked about on any thread.
+std::mutex& RemotesMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 bool SocketAddress(LPCWSTR className, LPCWSTR windowName, sockaddr_un* address) {
     std::u16string name = className ? className : u"";
     name += u".";
@@ -71,6 +78,7 @@ int Connect(const sockaddr_un& address) {
 }
 
 RemoteWindow* AsRemote(HWND window) {
+    std::lock_guard lock(RemotesMutex());
     for (const auto& remote : Remotes())
         if (reinterpret_cast<HWND>(remote.get()) == window)
             return remote.get();
@@ -190,6 +198,7 @@ HWND FindWindowW(LPCWSTR className, LPCWSTR windowName) {
     const int fd = win32::Connect(address);
     if (fd < 0)
         return nullptr;
+    std::lock_guard lock(win32::RemotesMutex());
     auto& remotes = win32::Remotes();
     remotes.push_back(std::make_unique<win32::RemoteWindow>(win32::RemoteWindow{fd}));
     return reinterpret_cast<HWND>(remotes.back().get());

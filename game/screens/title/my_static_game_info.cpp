@@ -4,7 +4,7 @@
 
 namespace tq::TrialDemoTitle::Dialog {
 
-CMyStaticGameInfo::CMyStaticGameInfo(CDialogTrialDemoTitle* title) : m_title(title) {
+CMyStaticGameInfo::CMyStaticGameInfo(CDialogTrialDemoTitle* title) {
     for (int index = 0; index < kLanguageCount; ++index) {
         m_ruleButtons[index] = new CMyButtonRule(index, title);
         m_ruleButtons[index]->m_enabled = 1;

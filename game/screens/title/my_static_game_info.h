@@ -11,6 +11,7 @@ class CMyButtonRule;
 
 class CMyStaticGameInfo : public CStaticGameInfo {
 public:
+    // The language buttons report to the title.
     explicit CMyStaticGameInfo(CDialogTrialDemoTitle* title);
 
     // Also enables the language buttons.
@@ -22,7 +23,6 @@ public:
     CMyButtonRule* GetRuleButton(int index) const { return m_ruleButtons[index]; }
 
 private:
-    CDialogTrialDemoTitle* m_title;
     CMyButtonRule* m_ruleButtons[kLanguageCount] = {}; // children
 };
 
