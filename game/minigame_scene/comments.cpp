@@ -4,7 +4,7 @@
 
 #include "game/core/rand.h"
 #include "game/minigame_scene/game_dialog_data.h"
-#include "game/minigame_scene/game_texts.h"
+#include "game/minigame_scene/scene_text.h"
 #include "game/minigame_scene/state_base.h"
 #include "minigame/mini_game_tables.h"
 
@@ -27,7 +27,7 @@ bool DrawVariant() {
 }
 
 Assistant::SAssistantMessage ToMessage(const SCommentEntry& entry) {
-    return {GameText(entry.textId), entry.expression};
+    return {GetSceneText(entry.textId), entry.expression};
 }
 
 } // namespace

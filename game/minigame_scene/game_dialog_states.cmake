@@ -2,10 +2,10 @@
 target_sources(minigame_scene PRIVATE
   comments.cpp
   game_dialog.cpp
-  game_texts.cpp
   help_page.cpp
   play_dialog.cpp
   rules_page.cpp
+  scene_labels.cpp
   state_base.cpp
   state_help.cpp
   state_name.cpp

@@ -2,10 +2,10 @@
 
 #include "engine/text/render_font.h"
 #include "engine/text/sprite_font.h"
-#include "game/core/default_font.h"
 #include "game/minigame_scene/drawable_factory.h"
-#include "game/minigame_scene/game_texts.h"
 #include "game/minigame_scene/picture_paths.h"
+#include "game/minigame_scene/scene_labels.h"
+#include "game/minigame_scene/scene_text.h"
 
 namespace tq::MiniGame::Dialog::HelpPage {
 
@@ -58,13 +58,6 @@ constexpr std::array<HelpLayout, kPictureGameCount> kHelpLayouts = {{
     One(282, 108, 213),
 }};
 
-OrvEngine::CFreeTypeFont* HelpFont() {
-    const CDefaultFont* fonts = CDefaultFont::GetInstance();
-    if (!fonts)
-        return nullptr;
-    return fonts->GetBoldFont() ? fonts->GetBoldFont() : fonts->GetRegularFont();
-}
-
 } // namespace
 
 HelpLayout GetHelpLayout(i32 gameId) {
@@ -77,13 +70,13 @@ CHelpPage::CHelpPage(i32 gameId) {
     Create(u"CHelpPage", 0.0f, 0.0f, 640.0f, 480.0f, 0xFFFFFFFFu, OrvEngine::DIALOG_CREATE_NO_OWN_BACKGROUND);
     AddObject(CreateSprite(0.0f, kPictureY, GetHelpImagePath(gameId), 0.0f, 0.0f, 1.0f, 1.0f));
 
-    OrvEngine::CFreeTypeFont* font = HelpFont();
+    OrvEngine::CFreeTypeFont* font = GetBoldOrRegularFont();
     for (const SHelpItem& item : GetHelpLayout(gameId)) {
         if (item.textId == 0)
             continue;
         const OrvEngine::SRenderFontDesc desc{item.x, item.y,         kTextWidth,  kTextHeight,
                                               font,   kTextPixelSize, kTextColour, kTextLayoutFlags};
-        AddObject(CreateSpriteFontText(desc, GameText(item.textId), false));
+        AddObject(CreateSpriteFontText(desc, GetSceneText(item.textId), false));
     }
 }
 

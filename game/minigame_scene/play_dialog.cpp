@@ -1,10 +1,10 @@
 #include "game/minigame_scene/play_dialog.h"
 
-#include "game/core/default_font.h"
 #include "game/core/rand.h"
-#include "game/core/text.h"
 #include "game/core/window_active_history.h"
 #include "game/minigame_scene/game_category.h"
+#include "game/minigame_scene/scene_labels.h"
+#include "game/minigame_scene/scene_text.h"
 #include "minigame/common_keyboard.h"
 #include "minigame/game_progress.h"
 #include "minigame/game_progress_host.h"
@@ -35,24 +35,13 @@ int NextGameRandomValue() {
     return rand ? rand->NextValue() : 0;
 }
 
-OrvEngine::CFreeTypeFont* ClockLabelFont() {
-    const CDefaultFont* fonts = CDefaultFont::GetInstance();
-    if (!fonts)
-        return nullptr;
-    return fonts->GetBoldFont() ? fonts->GetBoldFont() : fonts->GetRegularFont();
-}
-
-std::u16string GameText(int id) {
-    const CText* texts = CText::GetInstance();
-    return texts ? texts->GetText(id) : std::u16string();
-}
-
 // The mini-game logic sits below the game layer; it reaches the game's random numbers, the window's
 // state, fonts and texts through what the host of a running game installs.
 void InstallMiniGameHost() {
     SetMiniGameRandomSource(NextGameRandomValue);
     SetMiniGameActiveQuery([] { return WindowActiveHistory[2]; });
-    SetGameProgressHost({WindowActiveNow, ClockLabelFont, GameText});
+    SetGameProgressHost(
+        {WindowActiveNow, MiniGame::GetBoldOrRegularFont, [](int id) { return MiniGame::GetSceneText(id); }});
 }
 
 } // namespace

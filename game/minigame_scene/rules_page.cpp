@@ -7,9 +7,9 @@
 #include "game/minigame_scene/bar_msg.h"
 #include "game/minigame_scene/drawable_factory.h"
 #include "game/minigame_scene/game_category.h"
-#include "game/minigame_scene/game_texts.h"
 #include "game/minigame_scene/help_page.h"
 #include "game/minigame_scene/picture_paths.h"
+#include "game/minigame_scene/scene_labels.h"
 
 namespace tq::MiniGame::Dialog {
 
@@ -32,7 +32,7 @@ public:
         AddObject(CreateSprite(0.0f, kBottomBarY, GetBarBottomImagePath(colour), 0.0f, 0.0f, 1.0f, 1.0f));
         AddObject(CreateSprite(kIconX, kIconY, GetMiniGameIconPath(m_gameId), 0.0f, 0.0f, 1.0f, 1.0f));
 
-        AddChild(new BarMsg::CMiniGameBarMsg(GameName(m_gameId)));
+        AddChild(new BarMsg::CMiniGameBarMsg(GetSceneGameName(m_gameId)));
         AddChild(new HelpPage::CHelpPage(m_gameId));
         AddChild(m_assistant);
     }

@@ -4,8 +4,8 @@
 #include "game/minigame_scene/background.h"
 #include "game/minigame_scene/bar_msg.h"
 #include "game/minigame_scene/bars.h"
-#include "game/minigame_scene/game_texts.h"
 #include "game/minigame_scene/help_page.h"
+#include "game/minigame_scene/scene_labels.h"
 #include "sound/sound.h"
 
 namespace tq::MiniGame::Dialog {
@@ -17,7 +17,8 @@ void CStateHelp::Enter(OrvEngine::CDialog* host) {
                              new Assistant::CMiniGameAssistant(Assistant::kAssistantButtonOnly, {}, true, 0));
     ShowMiniGameBars(*m_owner, host, true);
     ShowMiniGameBarIcon(*m_owner, host, true);
-    m_barMessage = AddToLayer(host, MINIGAME_LAYER_BAR_ICON, new BarMsg::CMiniGameBarMsg(GameName(gameId)));
+    m_barMessage =
+        AddToLayer(host, MINIGAME_LAYER_BAR_ICON, new BarMsg::CMiniGameBarMsg(GetSceneGameName(gameId)));
     SetMiniGameBackgroundMode(*m_owner, BACKGROUND_PLAIN);
     SoundPlayMusic();
 }

@@ -5,9 +5,9 @@
 #include "game/minigame_scene/bar_msg.h"
 #include "game/minigame_scene/bar_msg_core.h"
 #include "game/minigame_scene/bars.h"
-#include "game/minigame_scene/game_texts.h"
 #include "game/minigame_scene/pause.h"
 #include "game/minigame_scene/record_result.h"
+#include "game/minigame_scene/scene_labels.h"
 #include "minigame/age_formulas.h"
 #include "minigame/mini_game.h"
 #include "minigame/mini_game_tables.h"
@@ -59,7 +59,8 @@ void CStatePlay::Enter(OrvEngine::CDialog* host) {
 
     ShowMiniGameBars(*m_owner, host, true);
     ShowMiniGameBarIcon(*m_owner, host, true);
-    m_barMessage = AddToLayer(host, MINIGAME_LAYER_BAR_ICON, new BarMsg::CMiniGameBarMsg(GameName(gameId)));
+    m_barMessage =
+        AddToLayer(host, MINIGAME_LAYER_BAR_ICON, new BarMsg::CMiniGameBarMsg(GetSceneGameName(gameId)));
 
     SoundStopAll();
     SetMiniGameBackgroundMode(*m_owner, BACKGROUND_PLAIN);

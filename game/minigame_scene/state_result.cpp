@@ -5,8 +5,8 @@
 #include "game/minigame_scene/bar_msg.h"
 #include "game/minigame_scene/bars.h"
 #include "game/minigame_scene/comments.h"
-#include "game/minigame_scene/game_texts.h"
 #include "game/minigame_scene/result_panel.h"
+#include "game/minigame_scene/scene_labels.h"
 #include "minigame/mini_game_tables.h"
 
 namespace tq::MiniGame::Dialog {
@@ -27,7 +27,7 @@ void CStateResult::Enter(OrvEngine::CDialog* host) {
         m_assistant->SetVisible(false);
 
     m_barMessage = AddToLayer(host, MINIGAME_LAYER_BAR_ICON,
-                              new BarMsg::CMiniGameBarMsg(GameName(CurrentGameId(*m_owner))));
+                              new BarMsg::CMiniGameBarMsg(GetSceneGameName(CurrentGameId(*m_owner))));
     m_hideBarIconOnExit = false;
     m_hideBarsOnExit = false;
     SetMiniGameBackgroundMode(*m_owner, BACKGROUND_PICTURE);

@@ -5,7 +5,7 @@
 #include "game/minigame_scene/assistant.h"
 #include "game/minigame_scene/bar_watermark.h"
 #include "game/minigame_scene/comments.h"
-#include "game/minigame_scene/game_texts.h"
+#include "game/minigame_scene/scene_text.h"
 #include "game/minigame_scene/score_panel.h"
 
 namespace tq::MiniGame::Dialog {
@@ -26,7 +26,7 @@ void CStateScore::Enter(OrvEngine::CDialog* host) {
         m_assistant->SetVisible(false);
 
     m_watermark = AddToLayer(host, MINIGAME_LAYER_BAR_ICON,
-                             new BarWatermark::CMiniGameBarWatermark(GameText(kWatermarkTextId)));
+                             new BarWatermark::CMiniGameBarWatermark(GetSceneText(kWatermarkTextId)));
 }
 
 void CStateScore::Exit(OrvEngine::CDialog* host) {

@@ -5,7 +5,7 @@
 #include "game/minigame_scene/assistant.h"
 #include "game/minigame_scene/bars.h"
 #include "game/minigame_scene/comments.h"
-#include "game/minigame_scene/game_texts.h"
+#include "game/minigame_scene/scene_text.h"
 #include "game/minigame_scene/score_panel.h"
 
 namespace tq::MiniGame::Dialog {
@@ -23,7 +23,7 @@ template <size_t N>
 void AppendTextRun(std::vector<Assistant::SAssistantMessage>& messages, i32 firstText,
                    const std::array<i32, N>& faces) {
     for (size_t i = 0; i < N; ++i)
-        messages.push_back({GameText(firstText + static_cast<i32>(i)), faces[i]});
+        messages.push_back({GetSceneText(firstText + static_cast<i32>(i)), faces[i]});
 }
 
 } // namespace
@@ -39,9 +39,9 @@ std::vector<Assistant::SAssistantMessage> BuildTestMessages() {
     std::vector<Assistant::SAssistantMessage> messages = Assistant::BuildNoticeMessages(kinds);
     AppendTextRun(messages, kFirstGreetingText, kGreetingFaces);
     for (const SCommentEntry& entry : ScoreCommentTable)
-        messages.push_back({GameText(entry.textId), entry.expression});
+        messages.push_back({GetSceneText(entry.textId), entry.expression});
     for (const SCommentEntry& entry : ResultCommentTable)
-        messages.push_back({GameText(entry.textId), entry.expression});
+        messages.push_back({GetSceneText(entry.textId), entry.expression});
     AppendTextRun(messages, kFirstAdviceText, kAdviceFaces);
     return messages;
 }
