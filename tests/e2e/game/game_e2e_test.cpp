@@ -176,6 +176,36 @@ TEST_F(GameEndToEnd, LogosTitleStartAndClose) {
     game = -1;
 }
 
+// Without any usable font the loading screen stays behind the error box, and closing the box ends the
+// program in an orderly way.
+TEST_F(GameEndToEnd, MissingFontShowsTheErrorBoxThenEnds) {
+    const std::string config = runtime + "/fonts.conf";
+    std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" << runtime
+                          << "/font-cache</cachedir></fontconfig>\n";
+    env["FONTCONFIG_FILE"] = config;
+    game = e2e::Spawn({ZX_GAME_PROGRAM}, env);
+    ASSERT_GT(game, 0);
+    const unsigned long window = x.FindWindow("Zenthorix", 20000);
+    ASSERT_NE(window, 0u);
+    int wx = 0, wy = 0;
+    ASSERT_TRUE(x.WindowPosition(window, &wx, &wy));
+    std::vector<e2e::XSession::Box> boxes;
+    for (int tries = 0; tries < 200 && boxes.empty(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        boxes = x.OtherWindows(window);
+    }
+    ASSERT_EQ(boxes.size(), 1u) << "no error box";
+    const zxtest::Image shot = Shot("font_error_box");
+    ScreenCheck loading;
+    loading.points = {{10, 10}, {300, 100}, {20, 460}};
+    loading.colours.assign(3, 0xFFDCD6C8);
+    EXPECT_TRUE(Shows(shot, wx, wy, loading)) << "the loading screen is not behind the box";
+    const e2e::XSession::Box& box = boxes[0];
+    x.ClickScreen(box.x + box.width / 2, box.y + box.height - 28); // its OK button
+    EXPECT_EQ(e2e::WaitExit(game, 15000), 0);
+    game = -1;
+}
+
 // The start-up's exit codes, without any display.
 TEST(GameStartUp, ExitCodesWhenItCannotOrNeedNotRun) {
     char folder[] = "/tmp/zx-start-XXXXXX";

@@ -191,6 +191,34 @@ void XSession::Click(unsigned long window, int x, int y) const {
     Capture({"xdotool", "click", "1"}, Environment());
 }
 
+std::vector<XSession::Box> XSession::OtherWindows(unsigned long except) const {
+    std::vector<Box> boxes;
+    ::Display* display = XOpenDisplay(m_display.c_str());
+    if (!display)
+        return boxes;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+        for (unsigned i = 0; i < count; ++i) {
+            XWindowAttributes attributes{};
+            if (children[i] != except && XGetWindowAttributes(display, children[i], &attributes) &&
+                attributes.map_state == IsViewable)
+                boxes.push_back(
+                    {children[i], attributes.x, attributes.y, attributes.width, attributes.height});
+        }
+        XFree(children);
+    }
+    XCloseDisplay(display);
+    return boxes;
+}
+
+void XSession::ClickScreen(int x, int y) const {
+    Capture({"xdotool", "mousemove", std::to_string(x), std::to_string(y)}, Environment());
+    SleepMs(150);
+    Capture({"xdotool", "click", "1"}, Environment());
+}
+
 bool XSession::RequestClose(unsigned long window) const {
     ::Display* display = XOpenDisplay(m_display.c_str());
     if (!display)

@@ -41,6 +41,14 @@ public:
     bool Screenshot(const std::string& path, zxtest::Image* image) const;
     void Click(unsigned long window, int x, int y) const;
     void MoveMouse(unsigned long window, int x, int y) const;
+    struct Box {
+        unsigned long window = 0;
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    // The top-level windows shown now, other than except.
+    std::vector<Box> OtherWindows(unsigned long except) const;
+    // A real click at a screen position.
+    void ClickScreen(int x, int y) const;
     // Asks the window to close, as a window manager's close button does.
     bool RequestClose(unsigned long window) const;
 
