@@ -118,9 +118,9 @@ TEST_F(ResultPanelTest, TheNumbersCountUpFromZeroToTheirFinalValues) {
     std::vector<int> rates;
     while (page.GetClock() < 1.4f) {
         Run(page, 1);
-        if (!TextOf(correct, kRateText).empty())
-            rates.push_back(
-                std::stoi(std::string(TextOf(correct, kRateText).begin(), TextOf(correct, kRateText).end())));
+        const std::u16string rate = TextOf(correct, kRateText);
+        if (!rate.empty())
+            rates.push_back(std::stoi(std::string(rate.begin(), rate.end())));
         EXPECT_EQ(TextOf(correct, kClearedText), u"");
         EXPECT_EQ(TextOf(correct, kCountText), u"");
     }
