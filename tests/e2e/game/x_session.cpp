@@ -108,20 +108,28 @@ std::string Capture(const std::vector<std::string>& argv, const std::map<std::st
 }
 
 XSession::XSession() {
-    int number = 90 + int(getpid() % 100);
-    while (DisplayInUse(number))
-        ++number;
-    m_display = ":" + std::to_string(number);
-    m_server = Spawn({"Xvfb", m_display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {});
-    if (m_server <= 0)
-        return;
-    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-    for (int tries = 0; tries < 250 && access(socket.c_str(), F_OK) != 0; ++tries)
-        SleepMs(20);
-    if (access(socket.c_str(), F_OK) != 0) {
-        kill(m_server, SIGTERM);
-        WaitExit(m_server, 5000);
-        m_server = -1;
+    // Another server may take the same free number meanwhile: then it fails and the next one is tried.
+    for (int number = 90 + int(getpid() % 100), attempt = 0; attempt < 8; ++number) {
+        if (DisplayInUse(number))
+            continue;
+        ++attempt;
+        const std::string display = ":" + std::to_string(number);
+        const pid_t server = Spawn({"Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {});
+        if (server <= 0)
+            return;
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+        int status = -1000;
+        for (int tries = 0; tries < 250 && access(socket.c_str(), F_OK) != 0 && status == -1000; ++tries)
+            status = WaitExit(server, 20);
+        if (status == -1000 && access(socket.c_str(), F_OK) == 0) {
+            m_display = display;
+            m_server = server;
+            return;
+        }
+        if (status == -1000) {
+            kill(server, SIGTERM);
+            WaitExit(server, 5000);
+        }
     }
 }
 
