@@ -115,6 +115,23 @@ void BlendRun(uint32_t* out, const uint32_t* src, int count) {
         out[i] = BlendSrcAlpha(src[i], out[i]);
 }
 
+// The same for texels modulated by a constant diffuse colour first (glyphs, fading sprites): blocks of
+// clear texels stay clear after modulation and are skipped.
+void ModulateBlendRun(uint32_t* out, const uint32_t* src, uint32_t diffuse, int count) {
+    constexpr int kBlock = 8;
+    int i = 0;
+    for (; i + kBlock <= count; i += kBlock) {
+        uint32_t any = 0;
+        for (int k = 0; k < kBlock; ++k)
+            any |= src[i + k];
+        if ((any >> 24) != 0)
+            for (int k = 0; k < kBlock; ++k)
+                out[i + k] = BlendSrcAlpha(Modulate(src[i + k], diffuse), out[i + k]);
+    }
+    for (; i < count; ++i)
+        out[i] = BlendSrcAlpha(Modulate(src[i], diffuse), out[i]);
+}
+
 template <unsigned F>
 void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
     constexpr bool texture = F & kTexture;
@@ -159,14 +176,22 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
     const uint32_t* aligned = nullptr;
     if constexpr (texture && !general)
         aligned = AlignedTexels(c, p, count);
-    if constexpr (texture && !general && !(F & (kCombine | kAlphaTest))) {
+    if constexpr (texture && !general && !(F & (kAlphaTest | kGouraud))) {
+        const bool srcAlpha = c.srcBlend == BlendFactor::SrcAlpha && c.dstBlend == BlendFactor::InvSrcAlpha;
         if (aligned && (!(F & kDepth) || depthPassed)) {
-            if constexpr (!(F & kBlend)) {
+            if constexpr (!(F & kCombine) && !(F & kBlend)) {
                 std::memcpy(out + x0, aligned, size_t(count) * 4);
                 return;
-            } else if (c.srcBlend == BlendFactor::SrcAlpha && c.dstBlend == BlendFactor::InvSrcAlpha) {
-                BlendRun(out + x0, aligned, count);
-                return;
+            } else if constexpr (!(F & kCombine)) {
+                if (srcAlpha) {
+                    BlendRun(out + x0, aligned, count);
+                    return;
+                }
+            } else if constexpr (F & kBlend) {
+                if (srcAlpha && IsModulate(c.stage)) {
+                    ModulateBlendRun(out + x0, aligned, c.diffuse, count);
+                    return;
+                }
             }
         }
     }

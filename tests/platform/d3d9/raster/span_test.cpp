@@ -36,16 +36,23 @@ Scene RandomScene(std::mt19937& rng, int width, int height) {
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     std::uniform_int_distribution<uint32_t> word;
     Scene s;
-    const int tw = 1 + int(word(rng) % 40), th = 1 + int(word(rng) % 40);
+    const int tw = 1 + int(word(rng) % 64), th = 1 + int(word(rng) % 40);
     s.texels.resize(size_t(tw) * th);
-    const bool opaque = word(rng) % 3 == 0;
-    for (uint32_t& t : s.texels) {
-        t = word(rng);
-        if (opaque)
-            t |= 0xFF000000u;
-        else if (word(rng) % 4 == 0)
-            t &= 0x00FFFFFFu;
-    }
+    // Opaque, translucent, like a glyph (mostly clear, a few covered texels), or like a button (opaque
+    // inside, translucent edges).
+    const int kind = int(word(rng) % 4);
+    for (int y = 0; y < th; ++y)
+        for (int x = 0; x < tw; ++x) {
+            uint32_t& t = s.texels[size_t(y) * tw + x];
+            t = word(rng);
+            const bool inner = x >= tw / 4 && x < tw - tw / 4 && y >= th / 4 && y < th - th / 4;
+            if (kind == 0 || (kind == 3 && inner))
+                t |= 0xFF000000u;
+            else if (kind == 1 && word(rng) % 4 == 0)
+                t &= 0x00FFFFFFu;
+            else if (kind == 2 && word(rng) % 16 != 0)
+                t &= 0x00FFFFFFu;
+        }
     s.texture = {s.texels.data(), tw, th};
 
     raster::State& st = s.state;
@@ -86,23 +93,58 @@ Scene RandomScene(std::mt19937& rng, int width, int height) {
                   30 + int(word(rng) % 30)};
 
     // A sprite-like quad: 1:1 at an integer position (texel-exact), or scaled, or rotated.
-    const int kind = int(word(rng) % 3);
-    const float w = float(1 + word(rng) % 50), h = float(1 + word(rng) % 50);
+    const int shape = int(word(rng) % 3);
+    // A 1:1 sprite shows a part of its texture from (column, row); the others any size.
+    st.stage.transformCoords = word(rng) % 2;
+    const int column = shape == 0 && st.stage.transformCoords ? int(word(rng) % tw) : 0;
+    const int row = shape == 0 && st.stage.transformCoords ? int(word(rng) % th) : 0;
+    const float w = float(1 + word(rng) % (shape == 0 ? tw - column : 50));
+    const float h = float(1 + word(rng) % (shape == 0 ? th - row : 50));
     const float x = float(int(word(rng) % 70) - 10) - 0.5f, y = float(int(word(rng) % 50) - 10) - 0.5f;
-    const float scale = kind == 0 ? 1.0f : 0.3f + 2.5f * unit(rng);
-    const float angle = kind == 2 ? 6.3f * unit(rng) : 0.0f;
+    const float scale = shape == 0 ? 1.0f : 0.3f + 2.5f * unit(rng);
+    const float angle = shape == 2 ? 6.3f * unit(rng) : 0.0f;
     const float ca = std::cos(angle), sa = std::sin(angle);
     const float z = word(rng) % 2 ? 0.5f : unit(rng);
     const uint32_t colour = word(rng) % 2 ? 0xFFFFFFFFu : word(rng);
     const bool gouraud = word(rng) % 4 == 0;
-    st.stage.transformCoords = word(rng) % 2;
-    const float u0 = kind == 0 ? float(word(rng) % tw) / tw : unit(rng),
-                v0 = kind == 0 ? float(word(rng) % th) / th : unit(rng);
+    const float u0 = shape == 0 ? float(column) / tw : unit(rng),
+                v0 = shape == 0 ? float(row) / th : unit(rng);
     st.stage.textureMatrix.m[2][0] = u0;
     st.stage.textureMatrix.m[2][1] = v0;
-    const float du = kind == 0 ? w / tw : 2 * unit(rng), dv = kind == 0 ? h / th : 2 * unit(rng);
+    const float du = shape == 0 ? w / tw : 2 * unit(rng), dv = shape == 0 ? h / th : 2 * unit(rng);
     const float corners[4][4] = {{0, 0, 0, 0}, {0, h, 0, dv}, {w, 0, du, 0}, {w, h, du, dv}};
     s.lines = word(rng) % 6 == 0;
+    const uint32_t preset = word(rng) % 4;
+    if (preset == 0) {
+        // A plain copy: white material, no blending, no depth.
+        st.stage = raster::Stage{};
+        st.stage.alphaOp = raster::StageOp::Modulate;
+        st.stage.transformCoords = word(rng) % 2;
+        st.stage.textureMatrix.m[2][0] = u0;
+        st.stage.textureMatrix.m[2][1] = v0;
+        st.lighting = {true, false, {1, 1, 1, 0}, {0, 0, 0, 1}};
+        st.blend = st.alphaTest = st.depthEnable = false;
+        s.lines = false;
+    } else if (preset == 1) {
+        // The engine's sprite and glyph states, with a random material or (most sprites) white.
+        st.stage.colourOp = st.stage.alphaOp =
+            word(rng) % 4 ? raster::StageOp::Modulate : raster::StageOp::Modulate2x;
+        st.stage.colourArg1 = st.stage.alphaArg1 = raster::StageArg::Texture;
+        st.stage.colourArg2 = st.stage.alphaArg2 = raster::StageArg::Diffuse;
+        st.lighting.enabled = true;
+        st.lighting.alphaFromVertex = false;
+        if (word(rng) % 2)
+            st.lighting = {true, false, {1, 1, 1, 0}, {0, 0, 0, 1}};
+        st.alphaTest = true;
+        st.alphaFunc = raster::Compare::Always;
+        st.blend = true;
+        st.srcBlend = raster::BlendFactor::SrcAlpha;
+        st.dstBlend = raster::BlendFactor::InvSrcAlpha;
+        st.depthEnable = true;
+        st.depthWrite = true;
+        st.depthFunc = raster::Compare::LessEqual;
+        s.lines = false;
+    }
     for (const auto& c : corners) {
         const float cx = (c[0] - w / 2) * scale, cy = (c[1] - h / 2) * scale;
         raster::Vertex v;
@@ -121,15 +163,15 @@ TEST(FastPath, MatchesGeneralPathBitForBit) {
     std::mt19937 rng(20261218);
     std::uniform_int_distribution<uint32_t> word;
     constexpr int kWidth = 80, kHeight = 60;
-    for (int scene = 0; scene < 400; ++scene) {
+    for (int scene = 0; scene < 600; ++scene) {
         Canvas fast(kWidth, kHeight), general(kWidth, kHeight);
-        // Depth either random or in rows of one value, as after a clear or a full-width draw.
-        const bool uniformRows = scene % 2 == 1;
+        // Depth random, in rows of one value, or cleared.
+        const bool uniformRows = scene % 3 == 1, cleared = scene % 3 == 2;
         for (size_t i = 0; i < fast.colour.size(); ++i) {
             fast.colour[i] = general.colour[i] = word(rng);
             const int row = int(i) / kWidth;
             const uint32_t r = uniformRows ? uint32_t(row * 7919 + scene) : word(rng);
-            fast.depth[i] = general.depth[i] = float(r % 3 == 0 ? 500 : r % 1000) / 999.0f;
+            fast.depth[i] = general.depth[i] = cleared ? 1.0f : float(r % 3 == 0 ? 500 : r % 1000) / 999.0f;
         }
         fast.ResetBounds();
         general.ResetBounds();
@@ -155,6 +197,44 @@ TEST(FastPath, MatchesGeneralPathBitForBit) {
             ASSERT_GE(fast.depthMax[y], *std::max_element(row, row + kWidth)) << "scene " << scene;
         }
     }
+}
+
+TEST(FastPath, ButtonLikeSpritesMatchGeneralPath) {
+    // Opaque inside, soft edges, drawn 1:1 with the engine's states over a cleared target: the copies of
+    // opaque blocks between blended edges.
+    constexpr int kWidth = 96, kHeight = 48, kTexWidth = 64, kTexHeight = 24;
+    std::vector<uint32_t> texels(size_t(kTexWidth) * kTexHeight);
+    for (int y = 0; y < kTexHeight; ++y)
+        for (int x = 0; x < kTexWidth; ++x) {
+            const int edge = std::min({x, y, kTexWidth - 1 - x, kTexHeight - 1 - y});
+            const uint32_t alpha = edge >= 3 ? 255 : uint32_t(edge * 80);
+            texels[size_t(y) * kTexWidth + x] = (alpha << 24) | uint32_t(x * 0x030507 + y * 0x110000);
+        }
+    const raster::Texture texture{texels.data(), kTexWidth, kTexHeight};
+    raster::State st = rastertest::ScreenState(kWidth, kHeight);
+    st.texture = &texture;
+    st.sampler = {raster::Filter::Linear, raster::Filter::Linear, raster::Address::Clamp,
+                  raster::Address::Clamp};
+    st.stage.alphaOp = raster::StageOp::Modulate;
+    st.lighting = {true, false, {1, 1, 1, 0}, {0, 0, 0, 1}};
+    st.alphaTest = true;
+    st.blend = true;
+    st.srcBlend = raster::BlendFactor::SrcAlpha;
+    st.dstBlend = raster::BlendFactor::InvSrcAlpha;
+    st.depthEnable = true;
+    Canvas fast(kWidth, kHeight, 0xFF2D32AAu), general(kWidth, kHeight, 0xFF2D32AAu);
+    for (int x = -5; x < 40; x += 7)
+        for (int y = -3; y < 30; y += 11) {
+            const float l = x - 0.5f, t = y - 0.5f;
+            const raster::Vertex quad[4] = {{l, t, 0.5f, 0xFFFFFFFFu, 0, 0},
+                                            {l, t + kTexHeight, 0.5f, 0xFFFFFFFFu, 0, 1},
+                                            {l + kTexWidth, t, 0.5f, 0xFFFFFFFFu, 1, 0},
+                                            {l + kTexWidth, t + kTexHeight, 0.5f, 0xFFFFFFFFu, 1, 1}};
+            raster::DrawTriangleStrip(st, fast.Target(), quad, 4, raster::PathChoice::Fastest);
+            raster::DrawTriangleStrip(st, general.Target(), quad, 4, raster::PathChoice::General);
+            ASSERT_EQ(fast.colour, general.colour) << x << "," << y;
+            ASSERT_EQ(fast.depth, general.depth) << x << "," << y;
+        }
 }
 
 TEST(FastPath, SrcAlphaBlendEqualsGeneralBlendForEveryValue) {
