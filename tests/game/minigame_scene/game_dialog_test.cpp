@@ -239,8 +239,8 @@ TEST_F(GameDialogTest, TheOrderMemoryGameLeftAloneRunsOutOfTimeAndTheSceneStillR
 
 TEST_F(GameDialogTest, DuringTheCountDownThePlayDialogIsHiddenUnderTheBarsPauseAndGameName) {
     Make({25});
-    while (Data().currentState != STATE_PLAY)
-        scene.Step();
+    RunToResult([&] { return Data().currentState != STATE_PLAY; });
+    ASSERT_EQ(Data().currentState, STATE_PLAY);
     auto* play = static_cast<CStatePlay*>(dialog->GetState(STATE_PLAY));
     ASSERT_NE(play->GetPlayDialog(), nullptr);
     EXPECT_FALSE(play->GetPlayDialog()->IsVisible());
@@ -255,7 +255,8 @@ TEST_F(GameDialogTest, DuringTheCountDownThePlayDialogIsHiddenUnderTheBarsPauseA
     EXPECT_EQ(Layer(MINIGAME_LAYER_DIALOG)->GetChildren()->GetAt(1), play->GetPauseOverlay());
     EXPECT_EQ(Layer(MINIGAME_LAYER_BAR_ICON)->GetChildren()->GetAt(0), play->GetBarMessage());
 
-    auto* game = static_cast<scenetest::CFakeMiniGame*>(MiniGameInstance);
+    auto* game = dynamic_cast<scenetest::CFakeMiniGame*>(MiniGameInstance);
+    ASSERT_NE(game, nullptr);
     for (int i = 0; i < 60; ++i)
         scene.Step();
     EXPECT_EQ(game->GetSteps(), 0);
