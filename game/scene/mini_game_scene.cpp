@@ -1,5 +1,6 @@
 #include "game/scene/mini_game_scene.h"
 
+#include "game/minigame_scene/game_dialog.h"
 #include "game/scene/scene_params.h"
 #include "game/scene/scene_state_controller.h"
 #include "game/scene/scene_state_id.h"
@@ -20,6 +21,8 @@ CDialogRoot::CDialogRoot()
            OrvEngine::DIALOG_CREATE_NO_OWN_BACKGROUND);
     // The game dialog keeps the visibility it gives itself, so it joins after this.
     SetVisible(true);
+    m_screen = Dialog::CreateDialogGame(&m_paramResult);
+    AddChild(m_screen);
 }
 
 } // namespace tq::MiniGame

@@ -1,5 +1,4 @@
-// The MiniGame scene: the game dialog, then the closing screen. Its root stays empty until the
-// mini-game scene's game dialog joins the program.
+// The MiniGame scene: the game dialog, then the closing screen.
 #pragma once
 
 #include "engine/dialog/dialog.h"
@@ -8,6 +7,10 @@
 #include "game/scene/scene_state.h"
 
 namespace tq::MiniGame {
+
+namespace Dialog {
+class CDialogGame;
+}
 
 class CContext
     : public ParamResult::TContextMixIn<MiniGame::Dialog::SParam, MiniGame::Dialog::SResult, CContext> {
@@ -29,6 +32,7 @@ public:
     ~CDialogRoot() override = default;
 
     CContext& GetContext() { return m_context; }
+    Dialog::CDialogGame* GetScreen() const { return m_screen; }
     ParamResult::TIParamResult<MiniGame::Dialog::SParam, MiniGame::Dialog::SResult>* GetParamResult() {
         return &m_paramResult;
     }
@@ -36,6 +40,7 @@ public:
 private:
     CContext m_context;
     ParamResult::TParamResult<MiniGame::Dialog::SParam, MiniGame::Dialog::SResult, CContext> m_paramResult;
+    Dialog::CDialogGame* m_screen = nullptr; // a child
 };
 
 using CSceneState = TSceneState<CDialogRoot>;

@@ -1,8 +1,8 @@
 #include "game/screens/title/dialog_trial_demo_title.h"
 
+#include "game/minigame_scene/rules_page.h"
 #include "game/screens/title/button_regist.h"
 #include "game/screens/title/my_static_game_info.h"
-#include "game/screens/title/rules_page.h"
 
 namespace tq::TrialDemoTitle::Dialog {
 
@@ -53,7 +53,7 @@ void CDialogTrialDemoTitle::OnConfirmYes() {
 void CDialogTrialDemoTitle::OpenRulesPage() {
     if (m_selectedGame < 0 || m_selectedGame >= kGameCount || m_rulesPage)
         return;
-    m_rulesPage = CreateRulesPage(m_selectedGame);
+    m_rulesPage = MiniGame::Dialog::CreateTutorial(m_selectedGame);
     if (m_rulesPage)
         AddChild(m_rulesPage);
 }

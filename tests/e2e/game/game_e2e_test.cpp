@@ -1,6 +1,6 @@
 // The real program in an Xvfb server: from the loading screen through the maker logos to the title,
-// a click on the start button into the (still empty) mini-game scene with the click sound in the
-// mixed output, a second copy that ends at once, and closing the window ending the program with 0.
+// a click on the start button into the mini-game scene with the click sound in the mixed output, a second
+// copy that ends at once, and closing the window ending the program with 0.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kStartButtonX = 185 + 145; // the start button's middle, in client pixels
 constexpr int kStartButtonY = 391 + 35;
-constexpr uint32_t kEmptySceneColour = 0xFF2D32AA;
+constexpr uint32_t kBareFrameColour = 0xFF2D32AA; // the frame is cleared to it
 
 struct ScreenCheck {
     std::vector<std::pair<int, int>> points; // client pixels
@@ -162,14 +162,14 @@ TEST_F(GameEndToEnd, LogosTitleStartAndClose) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     EXPECT_GT(AudibleSamples(audio, beforeClick), 1000u) << "no click sound after the start click";
 
+    // The game dialog covers the whole client area: neither the title nor the bare frame colour shows.
     const zxtest::Image scene = Shot("mini_game_scene");
-    ScreenCheck empty;
+    EXPECT_FALSE(Shows(scene, wx, wy, title)) << "still on the title";
+    int bare = 0;
     for (int y = 20; y < 480; y += 100)
-        for (int x0 = 20; x0 < 640; x0 += 150) {
-            empty.points.push_back({x0, y});
-            empty.colours.push_back(kEmptySceneColour);
-        }
-    EXPECT_TRUE(Shows(scene, wx, wy, empty)) << "the mini-game scene is not showing";
+        for (int x0 = 20; x0 < 640; x0 += 150)
+            bare += Near(scene.at(wx + x0, wy + y), kBareFrameColour) ? 1 : 0;
+    EXPECT_EQ(bare, 0) << "parts of the mini-game scene are not drawn";
 
     ASSERT_TRUE(x.RequestClose(window));
     EXPECT_EQ(e2e::WaitExit(game, 15000), 0);

@@ -63,14 +63,34 @@ TEST_F(Title, WaitsWithTheLanguageButtonsEnabled) {
     EXPECT_TRUE(recorder.results.empty());
 }
 
-TEST_F(Title, LanguageButtonsSwitchTheLanguageAndTheStartButtonGoesBackToEnglish) {
+TEST_F(Title, LanguageButtonOpensTheRulesPageWhichCoversTheTitleUntilItCloses) {
     shell.Click(LanguageButtonX(1), kLanguageButtonY);
     EXPECT_EQ(LanguageIndex, 1);
+    OrvEngine::CDialog* page = screen->GetRulesPage();
+    ASSERT_NE(page, nullptr);
+    auto* children = screen->GetChildren();
+    EXPECT_EQ(children->GetAt(children->GetCount() - 1), page) << "on top of everything else";
+
+    shell.Click(LanguageButtonX(4), kLanguageButtonY);
+    shell.Click(kStartX, kStartY);
+    EXPECT_EQ(LanguageIndex, 1) << "the page takes the clicks";
+    EXPECT_EQ(screen->GetStartState(), CDialogTrialDemoTitle::kWaiting);
+
+    // What its OK button does: the page leaves the title, which forgets it.
+    screen->RemoveChild(page);
+    page->Close();
+    shell.Step();
+    EXPECT_EQ(screen->GetRulesPage(), nullptr);
     shell.Click(LanguageButtonX(4), kLanguageButtonY);
     EXPECT_EQ(LanguageIndex, 4);
-    EXPECT_EQ(screen->GetStartState(), CDialogTrialDemoTitle::kWaiting);
+    ASSERT_NE(screen->GetRulesPage(), nullptr);
+    page = screen->GetRulesPage();
+    screen->RemoveChild(page);
+    page->Close();
+    shell.Step();
+
     shell.Click(kStartX, kStartY);
-    EXPECT_EQ(LanguageIndex, 0);
+    EXPECT_EQ(LanguageIndex, 0) << "the exercise runs in English";
 }
 
 TEST_F(Title, StartDimsTheLanguageButtonsAndPostsOnEveryUpdate) {
