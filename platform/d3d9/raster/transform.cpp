@@ -1,6 +1,5 @@
 #include "platform/d3d9/raster/transform.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace raster {
@@ -16,18 +15,6 @@ uint32_t ToByte(float v) {
 }
 
 } // namespace
-
-Matrix Matrix::Identity() {
-    Matrix m{};
-    for (int i = 0; i < 4; ++i)
-        m.m[i][i] = 1.0f;
-    return m;
-}
-
-Rect Intersect(const Rect& a, const Rect& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
-}
 
 VertexTransform::VertexTransform(const State& state) : state_(state) {
     // Composed in double so that the half-pixel offsets survive exactly.
