@@ -45,6 +45,10 @@ public:
         assert(i >= 0 && i < GetCount());
         return m_items[static_cast<size_t>(i)];
     }
+    T* GetAt(i32 i) const {
+        assert(i >= 0 && i < GetCount());
+        return m_items[static_cast<size_t>(i)];
+    }
 
     void Clear() { m_items.clear(); }
 
