@@ -74,9 +74,9 @@ protected:
     // Every (text, where) pair the game can show in this language, with the substitutions it makes.
     struct SCase {
         const SShownText* shown;
-        int id;
         std::u16string text;
         std::string label;
+        STextBox box;
     };
     static std::vector<SCase> Cases(const std::vector<std::u16string>& texts) {
         std::vector<SCase> cases;
@@ -86,17 +86,22 @@ protected:
                 const std::u16string& text = texts[static_cast<size_t>(id)];
                 switch (shown.shownAs) {
                 case EShownAs::Plain:
-                    cases.push_back({&shown, id, text, label});
+                    cases.push_back({&shown, text, label, shown.box});
                     break;
-                case EShownAs::BarMessage:
-                    cases.push_back({&shown, id, AsBarMessage(text), label});
+                case EShownAs::BarMessage: {
+                    STextBox box = shown.box;
+                    if (text.find(u'\n') != std::u16string::npos)
+                        box.lineSpacing = 7;
+                    cases.push_back({&shown, AsBarMessage(text), label, box});
                     break;
+                }
                 case EShownAs::TitleNotice:
                     for (int title = kFirstTitleId; title <= kLastTitleId; ++title) {
                         std::u16string notice = text;
                         if (const size_t at = notice.find(u"%s"); at != std::u16string::npos)
                             notice.replace(at, 2, texts[static_cast<size_t>(title)]);
-                        cases.push_back({&shown, id, notice, label + " with title " + std::to_string(title)});
+                        cases.push_back(
+                            {&shown, notice, label + " with title " + std::to_string(title), shown.box});
                     }
                     break;
                 }
@@ -106,13 +111,6 @@ protected:
     }
 };
 
-STextBox BoxFor(const SShownText& shown, const std::u16string& text) {
-    STextBox box = shown.box;
-    if (shown.shownAs == EShownAs::BarMessage && text.find(u'\n') != std::u16string::npos)
-        box.lineSpacing = 7;
-    return box;
-}
-
 TEST_F(TextFit, ShownTextsFitTheirBoxesInEveryLanguage) {
     std::ostringstream failures;
     int failed = 0;
@@ -120,15 +118,15 @@ TEST_F(TextFit, ShownTextsFitTheirBoxesInEveryLanguage) {
         const auto texts = ReadLanguage(language.letter);
         ASSERT_EQ(texts.size(), tq::kLanguageTextCount) << language.name;
         for (const SCase& c : Cases(texts)) {
-            const STextBox box = BoxFor(*c.shown, c.text);
-            for (const std::string& problem : FitProblems(c.text, box, FontOf(c.shown->face))) {
-                failures << "\n  " << language.name << " " << c.label << ", " << box.pixelSize << " px in "
-                         << box.width << " x " << box.height << ": " << problem;
+            for (const std::string& problem : FitProblems(c.text, c.box, FontOf(c.shown->face))) {
+                failures << "\n  " << language.name << " " << c.label << ", " << c.box.pixelSize << " px in "
+                         << c.box.width << " x " << c.box.height << ": " << problem;
                 ++failed;
             }
         }
     }
-    EXPECT_EQ(failed, 0) << failures.str();
+    EXPECT_EQ(failed, 0) << "measured with " << WideToMultiByte(Fonts().GetRegularPath()) << " and "
+                         << WideToMultiByte(PathOf(EFace::Bold)) << failures.str();
 }
 
 // The layout draws a character the face lacks as an empty box; it must never come to that.
