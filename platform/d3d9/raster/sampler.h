@@ -62,6 +62,40 @@ inline uint32_t BilinearScalar(uint32_t t00, uint32_t t01, uint32_t t10, uint32_
 #endif
 }
 
+// Two samples on the same texel rows (row0, row1 and fy shared), at columns xa and xb: the arithmetic of
+// Bilinear for both at once.
+[[gnu::always_inline]] inline void Bilinear2(const uint32_t* row0, const uint32_t* row1, int64_t xa,
+                                             uint32_t fxa, int64_t xb, uint32_t fxb, uint32_t fy,
+                                             uint32_t* out) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128 top =
+        _mm_castsi128_ps(_mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row0 + xa)),
+                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row0 + xb))));
+    const __m128 bottom =
+        _mm_castsi128_ps(_mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row1 + xa)),
+                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row1 + xb))));
+    // Left texels (a of both rows) and right texels, as 32-bit lanes: a0 b0 c0 d0 and a1 b1 c1 d1.
+    const __m128i left = _mm_castps_si128(_mm_shuffle_ps(top, bottom, _MM_SHUFFLE(2, 0, 2, 0)));
+    const __m128i right = _mm_castps_si128(_mm_shuffle_ps(top, bottom, _MM_SHUFFLE(3, 1, 3, 1)));
+    const __m128i g = _mm_unpacklo_epi64(_mm_set1_epi16(short(256 - fxa)), _mm_set1_epi16(short(256 - fxb)));
+    const __m128i f = _mm_unpacklo_epi64(_mm_set1_epi16(short(fxa)), _mm_set1_epi16(short(fxb)));
+    const __m128i h0 = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(left, zero), g),
+                                                    _mm_mullo_epi16(_mm_unpacklo_epi8(right, zero), f)),
+                                      8);
+    const __m128i h1 = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(left, zero), g),
+                                                    _mm_mullo_epi16(_mm_unpackhi_epi8(right, zero), f)),
+                                      8);
+    const __m128i v = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(h0, _mm_set1_epi16(short(256 - fy))),
+                                                   _mm_mullo_epi16(h1, _mm_set1_epi16(short(fy)))),
+                                     8);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(v, zero));
+#else
+    out[0] = BilinearScalar(row0[xa], row0[xa + 1], row1[xa], row1[xa + 1], fxa, fy);
+    out[1] = BilinearScalar(row0[xb], row0[xb + 1], row1[xb], row1[xb + 1], fxb, fy);
+#endif
+}
+
 // Reference: the plain scalar form, used by the general path.
 template <bool Reference = false>
 [[gnu::always_inline]] inline uint32_t SampleLinear(const Texture& tex, int64_t s, int64_t t, Address au,

@@ -132,6 +132,33 @@ void ModulateBlendRun(uint32_t* out, const uint32_t* src, uint32_t diffuse, int 
         out[i] = BlendSrcAlpha(Modulate(src[i], diffuse), out[i]);
 }
 
+// The bilinear samples of a span at one texel row (dt == 0), two at a time where all four texels of
+// both lie inside the texture; equal to SampleLinear per pixel.
+void SampleRowLinear(const Texture& tex, Address au, Address av, int64_t s, int64_t t, int64_t ds, int count,
+                     uint32_t* out) {
+    const int64_t t8 = ToSubTexel(t);
+    const int64_t iy = t8 >> 8;
+    const bool rowsInside = uint64_t(iy) < uint64_t(tex.height - 1);
+    const uint32_t fy = uint32_t(t8 & 255);
+    const uint32_t* row0 = tex.texels + iy * tex.width;
+    const auto inside = [&](int64_t sample) {
+        return uint64_t(ToSubTexel(sample) >> 8) < uint64_t(tex.width - 1);
+    };
+    int i = 0;
+    while (i < count) {
+        const int64_t sa = s + ds * i, sb = sa + ds;
+        if (rowsInside && i + 1 < count && inside(sa) && inside(sb)) {
+            const int64_t a8 = ToSubTexel(sa), b8 = ToSubTexel(sb);
+            Bilinear2(row0, row0 + tex.width, a8 >> 8, uint32_t(a8 & 255), b8 >> 8, uint32_t(b8 & 255), fy,
+                      out + i);
+            i += 2;
+        } else {
+            out[i] = SampleLinear(tex, sa, t, au, av);
+            ++i;
+        }
+    }
+}
+
 template <unsigned F>
 void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
     constexpr bool texture = F & kTexture;
@@ -173,9 +200,20 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
         }
     }
 
+    // Texels of the whole span ahead of the loop: straight from the texture when they meet pixels one to
+    // one, or filtered along one texel row.
     const uint32_t* aligned = nullptr;
-    if constexpr (texture && !general)
+    constexpr int kRowTexels = 1024;
+    uint32_t rowTexels[kRowTexels];
+    if constexpr (texture && !general) {
         aligned = AlignedTexels(c, p, count);
+        if constexpr (F & kLinear) {
+            if (!aligned && c.dt == 0 && count <= kRowTexels) {
+                SampleRowLinear(*c.texture, c.addressU, c.addressV, p.s, p.t, c.ds, count, rowTexels);
+                aligned = rowTexels;
+            }
+        }
+    }
     if constexpr (texture && !general && !(F & (kAlphaTest | kGouraud))) {
         const bool srcAlpha = c.srcBlend == BlendFactor::SrcAlpha && c.dstBlend == BlendFactor::InvSrcAlpha;
         if (aligned && (!(F & kDepth) || depthPassed)) {

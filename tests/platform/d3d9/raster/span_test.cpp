@@ -271,6 +271,14 @@ TEST(FastPath, BilinearEqualsTheScalarForm) {
         const uint32_t fx = word(rng) % 256, fy = word(rng) % 256;
         ASSERT_EQ(raster::Bilinear(row0, row1, fx, fy),
                   raster::BilinearScalar(row0[0], row0[1], row1[0], row1[1], fx, fy));
+        // Two samples at once, as a span on one texel row takes them.
+        const uint32_t wide0[4] = {row0[0], row0[1], word(rng), word(rng)};
+        const uint32_t wide1[4] = {row1[0], row1[1], word(rng), word(rng)};
+        const uint32_t fx2 = word(rng) % 256;
+        uint32_t pair[2];
+        raster::Bilinear2(wide0, wide1, 0, fx, 2, fx2, fy, pair);
+        ASSERT_EQ(pair[0], raster::BilinearScalar(wide0[0], wide0[1], wide1[0], wide1[1], fx, fy));
+        ASSERT_EQ(pair[1], raster::BilinearScalar(wide0[2], wide0[3], wide1[2], wide1[3], fx2, fy));
     }
 }
 
