@@ -1,6 +1,7 @@
 // The real program in an Xvfb server: from the loading screen through the maker logos to the title,
-// a click on the start button into the mini-game scene with the click sound in the mixed output, a second
-// copy that ends at once, and closing the window ending the program with 0.
+// a click on the start button into the mini-game scene with the click sound in the mixed output, the
+// unplayed game's pages to the closing screen, its web page and back buttons, a second copy that ends at
+// once, and closing the window ending the program with 0.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -23,6 +24,8 @@ namespace {
 
 constexpr int kStartButtonX = 185 + 145; // the start button's middle, in client pixels
 constexpr int kStartButtonY = 391 + 35;
+constexpr int kNextButtonX = 548; // the Next button of the result, score and comment pages
+constexpr int kNextButtonY = 437;
 constexpr uint32_t kBareFrameColour = 0xFF2D32AA; // the frame is cleared to it
 
 struct ScreenCheck {
@@ -98,6 +101,13 @@ protected:
         env["XDG_RUNTIME_DIR"] = runtime;
         env["SDL_AUDIODRIVER"] = "disk";
         env["SDL_DISKAUDIOFILE"] = audio;
+        // A stand-in for the desktop's opener, which notes what it was given.
+        mkdir((runtime + "/bin").c_str(), 0755);
+        const std::string opener = runtime + "/bin/xdg-open";
+        std::ofstream(opener) << "#!/bin/sh\necho \"$1\" >> \"" << runtime << "/opened.txt\"\n";
+        chmod(opener.c_str(), 0755);
+        const char* path = std::getenv("PATH");
+        env["PATH"] = runtime + "/bin:" + (path ? path : "/usr/bin:/bin");
         mkdir(ZX_SHOT_DIR, 0755);
     }
     void TearDown() override {
@@ -121,7 +131,7 @@ protected:
     pid_t game = -1;
 };
 
-TEST_F(GameEndToEnd, LogosTitleStartAndClose) {
+TEST_F(GameEndToEnd, FromTheLogosThroughTheMiniGameToTheClosingScreenAndBack) {
     game = e2e::Spawn({ZX_GAME_PROGRAM}, env);
     ASSERT_GT(game, 0);
     const unsigned long window = x.FindWindow("Zenthorix", 20000);
@@ -170,6 +180,39 @@ TEST_F(GameEndToEnd, LogosTitleStartAndClose) {
         for (int x0 = 20; x0 < 640; x0 += 150)
             bare += Near(scene.at(wx + x0, wy + y), kBareFrameColour) ? 1 : 0;
     EXPECT_EQ(bare, 0) << "parts of the mini-game scene are not drawn";
+
+    // Nobody plays: the time runs out, and the result, score and comment pages each wait for their
+    // Next button, in the same place on all three. The closing screen follows the last comment.
+    const ScreenCheck closing =
+        ChecksOf("data/tq/texture/trialzentho/bg_demo_02.png", 0, 0, {{24, 239, 616, 471}});
+    ASSERT_FALSE(closing.points.empty());
+    bool sawClosing = false;
+    const auto playEnd = std::chrono::steady_clock::now() + std::chrono::seconds(150);
+    while (!sawClosing && std::chrono::steady_clock::now() < playEnd) {
+        sawClosing = Shows(Shot("mini_game_scene_later"), wx, wy, closing);
+        if (!sawClosing) {
+            x.Click(window, kNextButtonX, kNextButtonY);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        }
+    }
+    ASSERT_TRUE(sawClosing) << "the closing screen never showed";
+    Shot("closing");
+
+    // The web page goes to the desktop's opener (a stand-in here) and the screen stays.
+    x.Click(window, 320, 316);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    std::ifstream opened(runtime + "/opened.txt");
+    std::string address;
+    std::getline(opened, address);
+    EXPECT_EQ(address.rfind("https://", 0), 0u) << "opened: " << address;
+    EXPECT_TRUE(Shows(Shot("closing_after_web_page"), wx, wy, closing));
+
+    // Back to the title.
+    x.Click(window, 320, 425);
+    bool titleAgain = false;
+    for (int tries = 0; tries < 20 && !titleAgain; ++tries)
+        titleAgain = Shows(Shot("title_again"), wx, wy, title);
+    EXPECT_TRUE(titleAgain) << "the back button did not return to the title";
 
     ASSERT_TRUE(x.RequestClose(window));
     EXPECT_EQ(e2e::WaitExit(game, 15000), 0);
