@@ -133,30 +133,35 @@ void ModulateBlendRun(uint32_t* out, const uint32_t* src, uint32_t diffuse, int 
 }
 
 // The bilinear samples of a span at one texel row (dt == 0), two at a time where all four texels of
-// both lie inside the texture; equal to SampleLinear per pixel.
+// both lie inside the texture; equal to SampleLinear per pixel. Columns grow linearly along the span,
+// so the pixels whose samples lie inside form one run, found from its two ends.
 void SampleRowLinear(const Texture& tex, Address au, Address av, int64_t s, int64_t t, int64_t ds, int count,
                      uint32_t* out) {
     const int64_t t8 = ToSubTexel(t);
     const int64_t iy = t8 >> 8;
-    const bool rowsInside = uint64_t(iy) < uint64_t(tex.height - 1);
     const uint32_t fy = uint32_t(t8 & 255);
     const uint32_t* row0 = tex.texels + iy * tex.width;
-    const auto inside = [&](int64_t sample) {
-        return uint64_t(ToSubTexel(sample) >> 8) < uint64_t(tex.width - 1);
+    const auto inside = [&](int i) {
+        return uint64_t(ToSubTexel(s + ds * i) >> 8) < uint64_t(tex.width - 1);
     };
-    int i = 0;
-    while (i < count) {
-        const int64_t sa = s + ds * i, sb = sa + ds;
-        if (rowsInside && i + 1 < count && inside(sa) && inside(sb)) {
-            const int64_t a8 = ToSubTexel(sa), b8 = ToSubTexel(sb);
-            Bilinear2(row0, row0 + tex.width, a8 >> 8, uint32_t(a8 & 255), b8 >> 8, uint32_t(b8 & 255), fy,
-                      out + i);
-            i += 2;
-        } else {
-            out[i] = SampleLinear(tex, sa, t, au, av);
-            ++i;
-        }
+    int first = 0, last = 0;
+    if (uint64_t(iy) < uint64_t(tex.height - 1)) {
+        last = count;
+        while (first < last && !inside(first))
+            ++first;
+        while (last > first && !inside(last - 1))
+            --last;
     }
+    for (int i = 0; i < first; ++i)
+        out[i] = SampleLinear(tex, s + ds * i, t, au, av);
+    int i = first;
+    for (int64_t sa = s + ds * first; i + 1 < last; i += 2, sa += 2 * ds) {
+        const int64_t a8 = ToSubTexel(sa), b8 = ToSubTexel(sa + ds);
+        Bilinear2(row0, row0 + tex.width, a8 >> 8, uint32_t(a8 & 255), b8 >> 8, uint32_t(b8 & 255), fy,
+                  out + i);
+    }
+    for (; i < count; ++i)
+        out[i] = SampleLinear(tex, s + ds * i, t, au, av);
 }
 
 template <unsigned F>
