@@ -7,6 +7,7 @@
 #include "game/app/texture_path_generater.h"
 #include "game/core/dxut_is_minimized.h"
 #include "game/core/window_active_history.h"
+#include "platform/win32/utf.h"
 
 bool GameStepRunning = false;
 bool FrameRenderRunning = false;
@@ -23,21 +24,11 @@ std::u16string ReadModulePath() {
     return std::u16string(path, length < 260 ? length : 259);
 }
 
-std::string Narrow(const std::u16string& text) {
-    std::string out;
-    const int size =
-        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), int(text.size()), nullptr, 0, nullptr, nullptr);
-    out.resize(size_t(size > 0 ? size : 0));
-    if (size > 0)
-        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), int(text.size()), out.data(), size, nullptr, nullptr);
-    return out;
-}
-
 } // namespace
 
 CGameInterface::CGameInterface()
     : m_modulePath(ReadModulePath()),
-      m_medium(std::make_unique<win32::RemovableMedium>(Narrow(m_modulePath))) {}
+      m_medium(std::make_unique<win32::RemovableMedium>(win32::ToUtf8(m_modulePath.c_str()))) {}
 
 CGameInterface::~CGameInterface() = default;
 

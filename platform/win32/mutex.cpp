@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/win32/utf.h"
 #include "platform/win32/win32.h"
 
 namespace win32 {
@@ -23,24 +24,15 @@ private:
     int m_fd;
 };
 
-std::string Narrow(const std::u16string& text) {
-    const int size =
-        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), int(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string out(size_t(size > 0 ? size : 0), '\0');
-    if (size > 0)
-        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), int(text.size()), out.data(), size, nullptr, nullptr);
-    return out;
-}
-
 } // namespace
 
 std::string KernelObjectPath(const std::u16string& name, const char* suffix) {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime && runtime[0] == '/')
-        return std::string(runtime) + "/" + Narrow(name) + suffix;
+        return std::string(runtime) + "/" + ToUtf8(name.c_str()) + suffix;
     const char* temporary = std::getenv("TMPDIR");
     const std::string folder = temporary && temporary[0] == '/' ? temporary : "/tmp";
-    return folder + "/" + Narrow(name) + "-" + std::to_string(getuid()) + suffix;
+    return folder + "/" + ToUtf8(name.c_str()) + "-" + std::to_string(getuid()) + suffix;
 }
 
 } // namespace win32

@@ -221,17 +221,22 @@ TEST_F(GameEndToEnd, FromTheLogosThroughTheMiniGameToTheClosingScreenAndBack) {
 
 // Without any usable font the loading screen stays behind the error box, and closing the box ends the
 // program in an orderly way.
-TEST_F(GameEndToEnd, MissingFontShowsTheErrorBoxThenEnds) {
+TEST_F(GameEndToEnd, MissingFontShowsTheErrorBoxThenEndsAndTheSizeStaysFixed) {
     const std::string config = runtime + "/fonts.conf";
     std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" << runtime
                           << "/font-cache</cachedir></fontconfig>\n";
     env["FONTCONFIG_FILE"] = config;
-    game = e2e::Spawn({ZX_GAME_PROGRAM}, env);
+    // A size asked for on the command line is replaced; a start position is kept.
+    game = e2e::Spawn({ZX_GAME_PROGRAM, "-width:800", "-height:600", "-startx:10", "-starty:20"}, env);
     ASSERT_GT(game, 0);
     const unsigned long window = x.FindWindow("Zenthorix", 20000);
     ASSERT_NE(window, 0u);
-    int wx = 0, wy = 0;
-    ASSERT_TRUE(x.WindowPosition(window, &wx, &wy));
+    int wx = 0, wy = 0, width = 0, height = 0;
+    ASSERT_TRUE(x.WindowPosition(window, &wx, &wy, &width, &height));
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 480);
+    EXPECT_EQ(wx, 10);
+    EXPECT_EQ(wy, 20);
     std::vector<e2e::XSession::Box> boxes;
     for (int tries = 0; tries < 200 && boxes.empty(); ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -159,7 +159,7 @@ unsigned long XSession::FindWindow(const std::string& name, int timeoutMs) const
     return 0;
 }
 
-bool XSession::WindowPosition(unsigned long window, int* x, int* y) const {
+bool XSession::WindowPosition(unsigned long window, int* x, int* y, int* width, int* height) const {
     std::istringstream out(
         Capture({"xdotool", "getwindowgeometry", "--shell", std::to_string(window)}, Environment()));
     bool gotX = false, gotY = false;
@@ -168,6 +168,10 @@ bool XSession::WindowPosition(unsigned long window, int* x, int* y) const {
             gotX = (*x = std::stoi(line.substr(2)), true);
         if (line.rfind("Y=", 0) == 0)
             gotY = (*y = std::stoi(line.substr(2)), true);
+        if (width && line.rfind("WIDTH=", 0) == 0)
+            *width = std::stoi(line.substr(6));
+        if (height && line.rfind("HEIGHT=", 0) == 0)
+            *height = std::stoi(line.substr(7));
     }
     return gotX && gotY;
 }

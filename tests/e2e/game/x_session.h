@@ -35,8 +35,9 @@ public:
 
     // The first window with this name, or 0 once timeoutMs have passed.
     unsigned long FindWindow(const std::string& name, int timeoutMs) const;
-    // The window's top-left corner on the screen.
-    bool WindowPosition(unsigned long window, int* x, int* y) const;
+    // The window's top-left corner on the screen, and optionally its size.
+    bool WindowPosition(unsigned long window, int* x, int* y, int* width = nullptr,
+                        int* height = nullptr) const;
     // The whole screen, saved as path (a PNG) and read back.
     bool Screenshot(const std::string& path, zxtest::Image* image) const;
     void Click(unsigned long window, int x, int y) const;

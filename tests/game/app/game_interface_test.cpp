@@ -9,6 +9,7 @@
 
 #include "engine/core/time.h"
 #include "engine/input/message_manager.h"
+#include "game/app/create_window.h"
 #include "game/app/game_interface.h"
 #include "game/core/window_active_history.h"
 #include "game/scene/scene_state_controller.h"
@@ -52,6 +53,13 @@ TEST_F(FrameDriver, SettingsOfTheWindow) {
     EXPECT_EQ(app.GetWidth(), 640);
     EXPECT_EQ(app.GetHeight(), 480);
     EXPECT_FALSE(app.GetModulePath().empty());
+}
+
+TEST_F(FrameDriver, CreatingTheWindowAgainCreatesNothing) {
+    const HWND window = DXUTGetHWND();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(DXUTCreateWindow(u"Zenthorix", nullptr, u"ZenthoWindowClass", nullptr), S_OK);
+    EXPECT_EQ(DXUTGetHWND(), window);
 }
 
 TEST_F(FrameDriver, WithoutFixedStepsAFrameRunsExactly60Steps) {
