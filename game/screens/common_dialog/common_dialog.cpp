@@ -2,10 +2,10 @@
 
 #include "engine/core/time.h"
 #include "engine/text/render_font.h"
+#include "game/common/common_button_yes_no.h"
 #include "game/common/common_static_msg.h"
+#include "game/common/static_picture.h"
 #include "game/core/text.h"
-#include "game/screens/common_dialog/common_button_yes_no.h"
-#include "game/screens/common_dialog/static_picture.h"
 
 namespace tq {
 

@@ -5,10 +5,10 @@
 
 #include "engine/core/time.h"
 #include "engine/input/message_manager.h"
+#include "game/common/common_button_yes_no.h"
 #include "game/common/common_static_msg.h"
-#include "game/screens/common_dialog/common_button_yes_no.h"
+#include "game/common/static_picture.h"
 #include "game/screens/common_dialog/common_dialog.h"
-#include "game/screens/common_dialog/static_picture.h"
 #include "tests/game/support/shell_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/screens/common_dialog/common_button_yes_no.h"
+#include "game/common/common_button_yes_no.h"
 
 #include "game/screens/common_dialog/common_dialog.h"
 

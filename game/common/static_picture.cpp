@@ -1,6 +1,7 @@
-#include "game/screens/common_dialog/static_picture.h"
+#include "game/common/static_picture.h"
 
 #include "engine/sprite/sprite.h"
+#include "game/minigame_scene/drawable_factory.h"
 
 namespace tq {
 
@@ -16,10 +17,7 @@ void CStaticPicture::CreateBlankPicture() {
     f32 x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;
     GetPosition(&x, &y);
     GetSize(&w, &h);
-    m_picture = new OrvEngine::CSprite;
-    m_picture->Create(x, y, w, h, 0x00000000, 0.0f, 0.0f, 0.0f, 0.0f);
-    m_picture->SetAlpha(0);
-    m_picture->SetVisible(true);
+    m_picture = MiniGame::CreateColorRect(0x00000000, x, y, w, h);
     AddObject(m_picture);
 }
 
