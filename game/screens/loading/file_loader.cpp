@@ -31,10 +31,10 @@ OrvEngine::CTime::ISource& HostCounter() {
 
 SArchiveCopyJob MakeJob(const SArchiveImage& image) {
     SArchiveCopyJob job;
-    job.owner.reset(new u8[image.size]);
+    job.size = image.data ? image.size : 0;
+    job.owner.reset(new u8[job.size]);
     job.destination = job.owner.get();
     job.source = image.data;
-    job.size = image.data ? image.size : 0;
     return job;
 }
 
