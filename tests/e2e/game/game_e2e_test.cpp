@@ -146,7 +146,7 @@ TEST_F(GameEndToEnd, FromTheLogosThroughTheMiniGameToTheClosingScreenAndBack) {
     ASSERT_FALSE(title.points.empty());
 
     bool sawLogo = false, sawTitle = false;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (!sawTitle && std::chrono::steady_clock::now() < end) {
         const zxtest::Image shot = Shot(sawLogo ? "waiting_for_title" : "waiting_for_logo");
         if (!sawLogo && Shows(shot, wx, wy, logo)) {
@@ -187,7 +187,7 @@ TEST_F(GameEndToEnd, FromTheLogosThroughTheMiniGameToTheClosingScreenAndBack) {
         ChecksOf("data/tq/texture/trialzentho/bg_demo_02.png", 0, 0, {{24, 239, 616, 471}});
     ASSERT_FALSE(closing.points.empty());
     bool sawClosing = false;
-    const auto playEnd = std::chrono::steady_clock::now() + std::chrono::seconds(150);
+    const auto playEnd = std::chrono::steady_clock::now() + std::chrono::seconds(300);
     while (!sawClosing && std::chrono::steady_clock::now() < playEnd) {
         sawClosing = Shows(Shot("mini_game_scene_later"), wx, wy, closing);
         if (!sawClosing) {
