@@ -6,17 +6,21 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/texture.h"
+#include "engine/input/message_manager.h"
 #include "engine/sprite/sprite.h"
 #include "engine/text/render_font.h"
 #include "engine/text/sprite_font.h"
 #include "game/common/button_yes_no.h"
+#include "game/common/common_button_yes_no.h"
 #include "game/common/common_static_msg.h"
 #include "game/common/create_render_font.h"
 #include "game/common/icon_game.h"
 #include "game/common/static_game_info.h"
+#include "game/common/static_picture.h"
 #include "game/core/default_font.h"
 #include "game/core/language_index.h"
 #include "game/core/text.h"
+#include "game/screens/common_dialog/common_dialog.h"
 #include "tests/engine/dialog/ui_fixture.h"
 
 namespace {
@@ -175,6 +179,99 @@ TEST_F(CommonWidgets, TheIconBoxIsAnEmpty86PixelSquare) {
     EXPECT_EQ(h, 86.0f);
     EXPECT_EQ(box.GetBackground(), nullptr);
     EXPECT_EQ(box.GetObjects().GetCount(), 0);
+}
+
+TEST_F(CommonWidgets, TheBlankPictureDarkensJustItsRectangleByTheDialogsAlpha) {
+    tq::CStaticPicture picture(100.0f, 50.0f, 200.0f, 120.0f);
+    EXPECT_EQ(picture.GetName(), u"Picture");
+    EXPECT_EQ(picture.GetPicture(), nullptr);
+    EXPECT_EQ(picture.GetBackground(), nullptr);
+
+    picture.CreateBlankPicture();
+    picture.CreateBlankPicture();
+    EXPECT_EQ(picture.GetObjects().GetCount(), 1) << "a new blank picture replaces the old one";
+    CSprite* blank = picture.GetPicture();
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(picture.GetObjects().GetAt(0), blank);
+    EXPECT_EQ(blank->GetTexture(), nullptr);
+    EXPECT_EQ(blank->GetColor(), 0x00000000u);
+    EXPECT_EQ(blank->GetAlpha(), 0u);
+
+    picture.SetVisible(true);
+    CMessageManager::GetInstance()->SetFocus(&picture);
+    const auto frame = [&] { return ui.Draw(0xFFFFFFFF); };
+    zxtest::Image image = frame();
+    EXPECT_EQ(image.at(200, 100), 0xFFFFFFFFu) << "transparent until the owner sets a strength";
+
+    picture.SetAlpha(128);
+    image = frame();
+    for (auto [x, y] : {std::pair{100, 50}, {299, 50}, {100, 169}, {299, 169}, {200, 110}})
+        EXPECT_EQ(image.at(x, y) & 0xFFFFFF, 0x7F7F7Fu) << x << ", " << y;
+    for (auto [x, y] : {std::pair{99, 50}, {300, 50}, {100, 49}, {100, 170}})
+        EXPECT_EQ(image.at(x, y), 0xFFFFFFFFu) << x << ", " << y;
+    CMessageManager::GetInstance()->RemoveRoot(&picture);
+}
+
+// The box's buttons clicked through the message manager: the click closes the box and the clicked
+// button is only closed, to be deleted at the end of the step.
+TEST_F(CommonWidgets, YesAndNoCloseTheBoxWithoutDeletingTheClickedButton) {
+    class CBoxDialog : public tq::CCommonDialog {
+    public:
+        CBoxDialog() {
+            Create(u"Box", 0.0f, 0.0f, 640.0f, 480.0f, 0xFFFFFFFF, DIALOG_CREATE_NO_OWN_BACKGROUND);
+        }
+        bool CloseConfirm(int kind) override {
+            kinds.push_back(kind);
+            const bool result = tq::CCommonDialog::CloseConfirm(kind);
+            CMessageManager* manager = CMessageManager::GetInstance();
+            clickedIsClosed = manager->GetToDelete().IndexOf(clicked) >= 0;
+            clickedIsDetached = GetChildren()->IndexOf(clicked) < 0;
+            return result;
+        }
+        void OnConfirmYes() override { ++yes; }
+        bool OnClick(u32, u32) override {
+            ++ownClicks;
+            return true;
+        }
+
+        CDialog* clicked = nullptr;
+        std::vector<int> kinds;
+        bool clickedIsClosed = false;
+        bool clickedIsDetached = false;
+        int yes = 0;
+        int ownClicks = 0;
+    };
+
+    CBoxDialog box;
+    box.SetVisible(true);
+    CMessageManager* manager = CMessageManager::GetInstance();
+    manager->SetFocus(&box);
+    struct Case {
+        int kind;
+        i32 x;
+        int yes;
+    };
+    for (const Case c : {Case{1, 328 + 80, 0}, Case{0, 135 + 80, 1}}) {
+        SCOPED_TRACE(c.kind);
+        box.kinds.clear();
+        ASSERT_TRUE(box.OpenConfirm());
+        ASSERT_EQ(box.GetChildren()->GetCount(), 4);
+        box.clicked = box.GetButton(c.kind);
+        for (bool left : {false, true, false})
+            ui.Step(c.x, 266 + 32, left);
+        EXPECT_EQ(box.kinds, std::vector<int>{c.kind});
+        EXPECT_TRUE(box.clickedIsClosed);
+        EXPECT_TRUE(box.clickedIsDetached);
+        EXPECT_EQ(box.yes, c.yes);
+        EXPECT_EQ(box.ownClicks, 0) << "the button's true result ends the click";
+        EXPECT_EQ(box.GetChildren()->GetCount(), 0);
+        EXPECT_EQ(box.GetButton(0), nullptr);
+        EXPECT_EQ(box.GetButton(1), nullptr);
+        EXPECT_EQ(box.GetOverlay(), nullptr);
+        EXPECT_EQ(box.GetMessageBar(), nullptr);
+        EXPECT_EQ(manager->GetToDelete().GetCount(), 0) << "the closed parts went at the end of the step";
+    }
+    manager->RemoveRoot(&box);
 }
 
 } // namespace
