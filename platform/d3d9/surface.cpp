@@ -24,7 +24,10 @@ HRESULT BackBufferSurface::GetDesc(D3DSURFACE_DESC* desc) {
 }
 
 HRESULT BackBufferSurface::LockRect(D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags) {
-    if (!locked || locked_)
+    if (!locked)
+        return D3DERR_INVALIDCALL;
+    *locked = {0, nullptr}; // what a failed lock leaves
+    if (locked_)
         return D3DERR_INVALIDCALL;
     const raster::Target target = device_->BackBuffer();
     size_t offset = 0;

@@ -30,7 +30,10 @@ HRESULT Texture::GetLevelDesc(UINT level, D3DSURFACE_DESC* desc) {
 }
 
 HRESULT Texture::LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags) {
-    if (level != 0 || !locked || locked_)
+    if (!locked)
+        return D3DERR_INVALIDCALL;
+    *locked = {0, nullptr}; // what a failed lock leaves
+    if (level != 0 || locked_)
         return D3DERR_INVALIDCALL;
     size_t offset = 0;
     if (rect) {

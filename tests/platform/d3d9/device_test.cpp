@@ -123,6 +123,7 @@ TEST_F(DeviceTest, TexturesHaveExactSizeAndPitchOfWidthTimesFour) {
     EXPECT_EQ(locked.Pitch, 765 * 4);
     static_cast<uint32_t*>(locked.pBits)[765 * 302 - 1] = 0x12345678;         // the last texel is addressable
     EXPECT_HR(D3DERR_INVALIDCALL, texture->LockRect(0, &locked, nullptr, 0)); // already locked
+    EXPECT_EQ(locked.pBits, nullptr);
     EXPECT_HR(D3D_OK, texture->UnlockRect(0));
     EXPECT_HR(D3DERR_INVALIDCALL, texture->UnlockRect(0));
     const RECT part = {10, 2, 20, 4};
