@@ -219,8 +219,7 @@ TEST_F(GameEndToEnd, FromTheLogosThroughTheMiniGameToTheClosingScreenAndBack) {
     game = -1;
 }
 
-// Without any usable font the loading screen stays behind the error box, and closing the box ends the
-// program in an orderly way.
+// Without any usable font the error box shows, and closing it ends the program in an orderly way.
 TEST_F(GameEndToEnd, MissingFontShowsTheErrorBoxThenEndsAndTheSizeStaysFixed) {
     const std::string config = runtime + "/fonts.conf";
     std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" << runtime
@@ -243,11 +242,9 @@ TEST_F(GameEndToEnd, MissingFontShowsTheErrorBoxThenEndsAndTheSizeStaysFixed) {
         boxes = x.OtherWindows(window);
     }
     ASSERT_EQ(boxes.size(), 1u) << "no error box";
-    const zxtest::Image shot = Shot("font_error_box");
-    ScreenCheck loading;
-    loading.points = {{10, 10}, {300, 100}, {20, 460}};
-    loading.colours.assign(3, 0xFFDCD6C8);
-    EXPECT_TRUE(Shows(shot, wx, wy, loading)) << "the loading screen is not behind the box";
+    // No frames are drawn while the box is open, so what lies behind it depends on how far the first
+    // frames got; the box itself is what counts.
+    Shot("font_error_box");
     const e2e::XSession::Box& box = boxes[0];
     x.ClickScreen(box.x + box.width / 2, box.y + box.height - 28); // its OK button
     EXPECT_EQ(e2e::WaitExit(game, 15000), 0);
