@@ -13,9 +13,11 @@ namespace {
 
 using namespace palette;
 
-void DrawGreenButton(cairo_t* cr, double w, double h) {
-    SoftShadow(cr, 4, 5, w - 8, h - 9, 20, 3, 0.2);
-    ButtonFace(cr, 3, 2, w - 6, h - 7, 22, kButtonGreen);
+// rightMargin leaves the picture's right edge clear: the assistant's button sits 10 pixels past the
+// screen's right edge, and its face must still show whole.
+void DrawGreenButton(cairo_t* cr, double w, double h, double rightMargin = 3) {
+    SoftShadow(cr, 4, 5, w - 5 - rightMargin, h - 9, 20, 3, 0.2);
+    ButtonFace(cr, 3, 2, w - 3 - rightMargin, h - 7, 22, kButtonGreen);
 }
 
 void IconTile(cairo_t* cr, Rgba c) {
@@ -91,7 +93,7 @@ void DrawCursor(cairo_t* cr) {
 
 void AddControlPictures(PictureList& out) {
     out.push_back({"data/tq/texture/control/bu_green_201x64.png", 201, 64,
-                   [](cairo_t* cr) { DrawGreenButton(cr, 201, 64); }});
+                   [](cairo_t* cr) { DrawGreenButton(cr, 201, 64, 14); }});
     out.push_back({"data/tq/texture/5_1/bu_green_163x64.png", 163, 64,
                    [](cairo_t* cr) { DrawGreenButton(cr, 163, 64); }});
     const std::string icons = "data/tq/texture/icon/icon_message/";
