@@ -6,44 +6,11 @@
 #include <vector>
 
 #include "platform/d3d9/d3dx9.h"
+#include "platform/win32/utf.h"
 
 namespace {
 
 constexpr int kQuality = 90;
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
-
-// Unpaired surrogates become U+FFFD.
-std::string ToUtf8(const char16_t* text) {
-    std::string out;
-    for (; *text; ++text) {
-        char32_t c = *text;
-        if (c >= 0xD800 && c <= 0xDBFF && text[1] >= 0xDC00 && text[1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (char32_t(text[1]) - 0xDC00);
-            ++text;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;
-        }
-        AppendUtf8(out, c);
-    }
-    return out;
-}
 
 struct Compressor {
     tjhandle handle = tjInitCompress();
@@ -90,5 +57,5 @@ HRESULT D3DXSaveSurfaceToFileW(LPCWSTR path, D3DXIMAGE_FILEFORMAT format, IDirec
     surface->UnlockRect();
     if (status != 0)
         return E_FAIL;
-    return WriteFile(ToUtf8(path), compressor.jpeg, compressor.size) ? D3D_OK : E_FAIL;
+    return WriteFile(win32::ToUtf8(path), compressor.jpeg, compressor.size) ? D3D_OK : E_FAIL;
 }
