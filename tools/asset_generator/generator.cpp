@@ -6,7 +6,6 @@
 
 #include "tools/asset_generator/picture.h"
 #include "tools/asset_generator/sound.h"
-#include "tools/asset_generator/vorbis_encoder.h"
 
 namespace zx::assets {
 
@@ -85,7 +84,7 @@ int GenerateAll(const std::filesystem::path& dataDir) {
             throw std::runtime_error("channel count differs for " + sounds[i].file);
         }
         WriteBytes(FileFor(dataDir, kSoundDir + sounds[i].file),
-                   EncodeVorbis(s, kVorbisQuality, int(1000 + i)));
+                   synth::Encode(s, kVorbisQuality, int(1000 + i)));
         ++written;
     }
     WriteLines(dataDir / "manifests/main.txt", MainManifest());

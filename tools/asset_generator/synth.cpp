@@ -1,5 +1,7 @@
 #include "tools/asset_generator/synth.h"
 
+#include "tools/vorbis_encoder/vorbis_encoder.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -180,6 +182,11 @@ Sound FinishLoop(const Track& track, double peak) {
     double p = Peak(s.samples);
     ScaleAndFade(s.samples, 1, s.rate, p > 0 ? peak / p : 1.0, false);
     return s;
+}
+
+std::vector<std::uint8_t> Encode(const Sound& sound, float quality, int serial) {
+    return EncodeVorbis(sound.samples.data(), sound.samples.size() / std::size_t(sound.channels),
+                        sound.channels, sound.rate, quality, serial);
 }
 
 } // namespace zx::assets::synth

@@ -77,4 +77,7 @@ Sound FinishStereo(const Track& left, const Track& right, double peak);
 // For a loop: only scales, the ends already join.
 Sound FinishLoop(const Track& track, double peak);
 
+// The sound as an Ogg Vorbis stream; the same sound and serial always give the same bytes.
+std::vector<std::uint8_t> Encode(const Sound& sound, float quality, int serial);
+
 } // namespace zx::assets::synth

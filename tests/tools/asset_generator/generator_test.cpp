@@ -6,7 +6,6 @@
 #include "tools/asset_generator/generator.h"
 #include "tools/asset_generator/picture.h"
 #include "tools/asset_generator/sound.h"
-#include "tools/asset_generator/vorbis_encoder.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ TEST(Generator, DrawsAndEncodesIdenticallyRunToRun) {
     }
     const SoundSpec seikai = SoundArchive()[29];
     ASSERT_EQ(seikai.file, "seikai.ogg");
-    EXPECT_EQ(EncodeVorbis(seikai.make(), 0.1f, 7), EncodeVorbis(seikai.make(), 0.1f, 7));
+    EXPECT_EQ(synth::Encode(seikai.make(), 0.1f, 7), synth::Encode(seikai.make(), 0.1f, 7));
 }
 
 TEST(Generator, SoundsHaveTheirDeclaredChannelsAndTheLoopIsOneFile) {

@@ -1,11 +1,11 @@
-#include "tools/asset_generator/vorbis_encoder.h"
+#include "tools/vorbis_encoder/vorbis_encoder.h"
 
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
 #include <stdexcept>
 
-namespace zx::assets {
+namespace zx {
 
 namespace {
 
@@ -16,10 +16,11 @@ void AppendPage(std::vector<std::uint8_t>& out, const ogg_page& page) {
 
 } // namespace
 
-std::vector<std::uint8_t> EncodeVorbis(const synth::Sound& sound, float quality, int serial) {
+std::vector<std::uint8_t> EncodeVorbis(const float* samples, std::size_t frames, int channels, int rate,
+                                       float quality, int serial) {
     vorbis_info vi;
     vorbis_info_init(&vi);
-    if (vorbis_encode_init_vbr(&vi, sound.channels, sound.rate, quality) != 0) {
+    if (vorbis_encode_init_vbr(&vi, channels, rate, quality) != 0) {
         vorbis_info_clear(&vi);
         throw std::runtime_error("vorbis encoder set-up failed");
     }
@@ -43,15 +44,14 @@ std::vector<std::uint8_t> EncodeVorbis(const synth::Sound& sound, float quality,
         AppendPage(out, page);
     }
 
-    const std::size_t frames = sound.samples.size() / sound.channels;
     const std::size_t chunk = 4096;
     for (std::size_t done = 0;; done += chunk) {
         const std::size_t n = done < frames ? std::min(chunk, frames - done) : 0;
         if (n > 0) {
             float** buffer = vorbis_analysis_buffer(&vd, int(n));
             for (std::size_t i = 0; i < n; ++i) {
-                for (int c = 0; c < sound.channels; ++c) {
-                    buffer[c][i] = sound.samples[(done + i) * sound.channels + c];
+                for (int c = 0; c < channels; ++c) {
+                    buffer[c][i] = samples[(done + i) * std::size_t(channels) + std::size_t(c)];
                 }
             }
         }
@@ -83,4 +83,4 @@ std::vector<std::uint8_t> EncodeVorbis(const synth::Sound& sound, float quality,
     return out;
 }
 
-} // namespace zx::assets
+} // namespace zx
