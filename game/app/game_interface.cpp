@@ -10,7 +10,6 @@
 #include "platform/win32/utf.h"
 
 bool GameStepRunning = false;
-bool FrameRenderRunning = false;
 
 struct CGameInterface::SGameLayerHolder {
     std::unique_ptr<tq::CTexturePathGenerater> root;
@@ -73,9 +72,8 @@ LRESULT CGameInterface::MsgProc(HWND window, u32 message, WPARAM wParam, LPARAM 
     case WM_TIMER:
         if (noFurtherProcessing)
             *noFurtherProcessing = true;
-        // No whole frame inside the drawing or a device callback.
-        if (!FrameRenderRunning && !GetDXUTState().GetInsideDeviceCallback())
-            OnTimer(0);
+        // The framework runs no whole frame inside the drawing or a device callback.
+        OnTimer(0);
         return 0;
     default:
         break;

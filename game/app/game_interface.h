@@ -66,5 +66,3 @@ CGameInterface& GetApp();
 
 // True while a game step runs: nested frames skip theirs.
 extern bool GameStepRunning;
-// True while the framework's frame-render callback runs: timer frames then do nothing.
-extern bool FrameRenderRunning;

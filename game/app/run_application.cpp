@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/app/callbacks.h"
+#include "engine/app/framework_callbacks.h"
 #include "game/app/create_window.h"
 #include "game/app/game_interface.h"
 #include "game/app/single_instance.h"
@@ -40,7 +40,7 @@ int RunApplication(HINSTANCE instance) {
 
     LocateArchiveImages(instance);
     CGameInterface& app = GetApp();
-    RegisterCallbacks(app);
+    OrvEngine::RegisterFrameworkCallbacks(app);
     {
         DXUTLock lock;
         GetDXUTState().SetWindowedStyleAtModeChange(app.GetWindowStyle());

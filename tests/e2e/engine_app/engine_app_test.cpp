@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/framework_callbacks.h"
 #include "engine/dialog/chat_box.h"
 #include "engine/dialog/gui_button.h"
 #include "engine/input/input_system.h"
@@ -155,7 +156,7 @@ TEST(EngineApp, DrawsAndTakesInputThroughTheFramework) {
     SRun run;
     CEngineTestApp app(MakeArchive(), [&run](CEngineTestApp& a, u32 step) { Drive(a, step, run); });
     app.CreateMessageManager();
-    engineapp::RegisterCallbacks(app);
+    OrvEngine::RegisterFrameworkCallbacks(app);
     ASSERT_TRUE(SUCCEEDED(DXUTInit(true, false, u"dummy -width:640 -height:480")));
     DXUTSetHotkeyHandling(true, false, false);
     ASSERT_TRUE(SUCCEEDED(DXUTCreateWindow(app.GetWindowTitle().c_str())));

@@ -60,7 +60,4 @@ private:
     std::u16string m_className = u"EngineTestWindowClass";
 };
 
-// Registers the application with the framework's eleven callbacks.
-void RegisterCallbacks(CEngineTestApp& app);
-
 } // namespace engineapp

@@ -19,6 +19,12 @@ namespace {
 
 int g_frameMoves = 0;
 
+// A timer message arriving while a frame draws, as from a modal box opened during drawing.
+void TimerWhileDrawing(IDirect3DDevice9*, double, float, void* app) {
+    bool noFurther = false;
+    static_cast<CGameInterface*>(app)->MsgProc(DXUTGetHWND(), WM_TIMER, 1, 0, &noFurther);
+}
+
 void CountFrameMove(double, float, void*) {
     ++g_frameMoves;
 }
@@ -33,7 +39,7 @@ protected:
     void TearDown() override {
         tq::CSceneStateController::Destroy();
         GameStepRunning = false;
-        FrameRenderRunning = false;
+        DXUTSetCallbackD3D9FrameRender(nullptr);
         WindowActiveHistory = {true, true, true};
         DXUTSetCallbackFrameMove(nullptr);
     }
@@ -109,12 +115,10 @@ TEST_F(FrameDriver, TimerMessagesRunAFrameUnlessOneIsBeingDrawnAndAreNeverQueued
         EXPECT_TRUE(noFurther);
         EXPECT_EQ(g_frameMoves, 1) << id;
     }
-    FrameRenderRunning = true;
+    DXUTSetCallbackD3D9FrameRender(TimerWhileDrawing, &app);
     g_frameMoves = 0;
-    bool noFurther = false;
-    app.MsgProc(DXUTGetHWND(), WM_TIMER, 1, 0, &noFurther);
-    EXPECT_EQ(g_frameMoves, 0);
-    EXPECT_TRUE(noFurther);
+    DXUTRender3DEnvironment();
+    EXPECT_EQ(g_frameMoves, 1) << "the timer inside the drawing ran no frame of its own";
     EXPECT_EQ(manager->GetWindowMessageCount(), queued);
 }
 

@@ -1,11 +1,14 @@
-#include "game/app/callbacks.h"
+#include "engine/app/framework_callbacks.h"
 
-#include "game/app/game_interface.h"
+#include "engine/app/game_interface.h"
+#include "platform/dxut/dxut.h"
+
+namespace OrvEngine {
 
 namespace {
 
-CGameInterface& App(void* userContext) {
-    return *static_cast<CGameInterface*>(userContext);
+IGameInterface& App(void* userContext) {
+    return *static_cast<IGameInterface*>(userContext);
 }
 
 bool IsDeviceAcceptable(D3DCAPS9* caps, D3DFORMAT adapterFormat, D3DFORMAT backBufferFormat, bool windowed,
@@ -22,11 +25,7 @@ HRESULT OnResetDevice(IDirect3DDevice9* device, const D3DSURFACE_DESC* backBuffe
 }
 
 void OnFrameRender(IDirect3DDevice9* device, double time, float elapsedTime, void* userContext) {
-    const bool outer = !FrameRenderRunning;
-    FrameRenderRunning = true;
     App(userContext).OnFrameRender(device, time, elapsedTime);
-    if (outer)
-        FrameRenderRunning = false;
 }
 
 void OnLostDevice(void* userContext) {
@@ -61,7 +60,7 @@ void OnFrameMove(double time, float elapsedTime, void* userContext) {
 
 } // namespace
 
-void RegisterCallbacks(CGameInterface& app) {
+void RegisterFrameworkCallbacks(IGameInterface& app) {
     void* context = &app;
     DXUTSetCallbackD3D9DeviceAcceptable(IsDeviceAcceptable, context);
     DXUTSetCallbackD3D9DeviceCreated(OnCreateDevice, context);
@@ -75,3 +74,5 @@ void RegisterCallbacks(CGameInterface& app) {
     DXUTSetCallbackMsgProc(MsgProc, context);
     DXUTSetCallbackFrameMove(OnFrameMove, context);
 }
+
+} // namespace OrvEngine
