@@ -73,6 +73,8 @@ int GenerateAll(const std::filesystem::path& dataDir) {
         WriteBytes(FileFor(dataDir, p.path), RenderPicture(p));
         ++written;
     }
+    WriteBytes(dataDir / "icon/zenthorix.bmp", RenderWindowIcon());
+    ++written;
     std::set<std::string> done;
     const std::vector<SoundSpec> sounds = SoundArchive();
     for (std::size_t i = 0; i < sounds.size(); ++i) {

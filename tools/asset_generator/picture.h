@@ -36,4 +36,7 @@ PictureList AllPictures();
 // Draws one picture and returns its PNG bytes.
 std::vector<unsigned char> RenderPicture(const PictureSpec& spec);
 
+// The 64 x 64 window icon, outside the archives: a 32-bit BMP with its alpha channel.
+std::vector<unsigned char> RenderWindowIcon();
+
 } // namespace zx::assets
