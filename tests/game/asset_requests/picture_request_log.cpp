@@ -5,7 +5,6 @@
 #include "engine/device/tex_dic.h"
 #include "engine/device/texture.h"
 #include "engine/file/file_dic.h"
-#include "game/core/language_index.h"
 
 namespace assettest {
 
@@ -32,8 +31,7 @@ CPictureRequestLog::~CPictureRequestLog() {
 std::u16string CPictureRequestLog::GeneratePath(const std::u16string& key) {
     std::u16string path = m_inner ? m_inner->GeneratePath(key) : key;
     // The texture opens the same path from the same dictionary right after this returns.
-    m_requests.push_back(
-        {key, path, LanguageIndex, m_where ? m_where() : std::string(), IsHeld(path), IsHeld(key)});
+    m_requests.push_back({key, path, m_where ? m_where() : std::string(), IsHeld(path), IsHeld(key)});
     return path;
 }
 

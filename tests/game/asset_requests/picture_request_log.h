@@ -1,7 +1,7 @@
 // Every picture the texture dictionary loads, seen from the path generator it asks for the file's
 // path: the key, the path it resolved to, whether the file dictionary held that path (and the key's
-// own) at that moment, and where the run was. Installed over the game's own generator, which still picks the
-// paths.
+// own) at that moment, and where the run was. It sits over the game's own generator, which still
+// picks the paths.
 #pragma once
 
 #include <functional>
@@ -15,7 +15,6 @@ namespace assettest {
 struct SPictureRequest {
     std::u16string key;
     std::u16string path;
-    int language = 0;
     std::string where; // what the run was doing when the picture was asked for
     bool found = false;
     bool keyFound = false; // the key's own path, which differs from the path for a language variant
