@@ -17,14 +17,14 @@ public:
     DWORD timeGetTime() override { return ::timeGetTime(); }
 };
 
-CTime::ISource& HostTimeSource() {
+} // namespace
+
+CTime::ISource& CTime::HostSource() {
     static CHostTimeSource source;
     return source;
 }
 
-} // namespace
-
-CTime::CTime() : CTime(HostTimeSource()) {}
+CTime::CTime() : CTime(HostSource()) {}
 
 CTime::CTime(ISource& source) : m_source(source) {
     Tick();

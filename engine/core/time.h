@@ -19,6 +19,9 @@ public:
         virtual DWORD timeGetTime() = 0;
     };
 
+    // The host's performance counter and millisecond timer.
+    static ISource& HostSource();
+
     // Both tick twice, so the clock starts with a valid pair of readings and a tick count of 2.
     CTime();
     explicit CTime(ISource& source);

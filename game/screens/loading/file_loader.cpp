@@ -13,22 +13,6 @@ namespace tq {
 
 namespace {
 
-class CHostCounter final : public OrvEngine::CTime::ISource {
-public:
-    BOOL QueryPerformanceFrequency(LARGE_INTEGER* frequency) override {
-        return ::QueryPerformanceFrequency(frequency);
-    }
-    BOOL QueryPerformanceCounter(LARGE_INTEGER* counter) override {
-        return ::QueryPerformanceCounter(counter);
-    }
-    DWORD timeGetTime() override { return ::timeGetTime(); }
-};
-
-OrvEngine::CTime::ISource& HostCounter() {
-    static CHostCounter counter;
-    return counter;
-}
-
 SArchiveCopyJob MakeJob(const SArchiveImage& image) {
     SArchiveCopyJob job;
     job.size = image.data ? image.size : 0;
@@ -53,7 +37,7 @@ public:
     SArchiveCopyJob sound;
 };
 
-CFileLoader::CFileLoader() : CFileLoader(HostCounter()) {}
+CFileLoader::CFileLoader() : CFileLoader(OrvEngine::CTime::HostSource()) {}
 
 CFileLoader::CFileLoader(OrvEngine::CTime::ISource& clock)
     : m_impl(std::make_unique<CFileLoaderImpl>(clock)) {}
