@@ -55,13 +55,10 @@ void CDialog::RebuildDrawList() {
         m_drawList.PushBack(m_background);
     for (i32 i = 0; i < m_objects.GetCount(); ++i)
         m_drawList.PushBack(m_objects.GetAt(i));
-    if (!m_children)
-        return;
-    for (i32 i = 0; i < m_children->GetCount(); ++i) {
-        CDialog* child = m_children->GetAt(i);
-        if (child && (child->GetFlags() & DIALOG_FLAG_VISIBLE))
+    ForEachDialog(m_children, [](CDialog* child) {
+        if (child->GetFlags() & DIALOG_FLAG_VISIBLE)
             child->RebuildDrawList();
-    }
+    });
 }
 
 bool CDialog::ClipToRect(const RECT* clip, f32* x, f32* y, f32* w, f32* h, f32* cutLeft, f32* cutTop) {
@@ -304,20 +301,12 @@ bool CDialog::SubmitRender() {
         if (render)
             render->Submit(entry);
     }
-    if (m_children) {
-        for (i32 i = 0; i < m_children->GetCount(); ++i)
-            if (CDialog* child = m_children->GetAt(i))
-                child->SubmitRender();
-    }
+    ForEachDialog(m_children, [](CDialog* child) { child->SubmitRender(); });
     return true;
 }
 
 void CDialog::Refresh() {
-    if (!m_children)
-        return;
-    for (i32 i = 0; i < m_children->GetCount(); ++i)
-        if (CDialog* child = m_children->GetAt(i))
-            child->Refresh();
+    ForEachDialog(m_children, [](CDialog* child) { child->Refresh(); });
 }
 
 void CDialog::SetBackground(CSprite* sprite) {
@@ -337,11 +326,7 @@ void CDialog::SetFlags(u32 mask, bool on) {
 
 void CDialog::SetVisible(bool on) {
     SetFlags(DIALOG_FLAG_VISIBLE, on);
-    if (!m_children)
-        return;
-    for (i32 i = 0; i < m_children->GetCount(); ++i)
-        if (CDialog* child = m_children->GetAt(i))
-            child->SetVisible(on);
+    ForEachDialog(m_children, [on](CDialog* child) { child->SetVisible(on); });
 }
 
 void CDialog::SetAlpha(u32 alpha) {
@@ -351,11 +336,7 @@ void CDialog::SetAlpha(u32 alpha) {
     for (i32 i = 0; i < m_objects.GetCount(); ++i)
         if (CObject* object = m_objects.GetAt(i))
             object->SetAlpha(alpha);
-    if (!m_children)
-        return;
-    for (i32 i = 0; i < m_children->GetCount(); ++i)
-        if (CDialog* child = m_children->GetAt(i))
-            child->SetAlpha(alpha);
+    ForEachDialog(m_children, [alpha](CDialog* child) { child->SetAlpha(alpha); });
 }
 
 void CDialog::SetPosition(f32 x, f32 y) {
@@ -374,16 +355,11 @@ void CDialog::SetPosition(f32 x, f32 y) {
         object->SetPosition(ox + dx, oy + dy);
     }
     UpdateScreenRect();
-    if (!m_children)
-        return;
-    for (i32 i = 0; i < m_children->GetCount(); ++i) {
-        CDialog* child = m_children->GetAt(i);
-        if (!child)
-            continue;
+    ForEachDialog(m_children, [dx, dy](CDialog* child) {
         f32 cx = 0.0f, cy = 0.0f;
         child->GetPosition(&cx, &cy);
         child->SetPosition(cx + dx, cy + dy);
-    }
+    });
 }
 
 RECT CDialog::ClipInOwnCoordinates(const RECT* clip, f32 ox, f32 oy) const {
@@ -410,17 +386,12 @@ void CDialog::SetClipRect(const RECT* clip) {
         const RECT own = ClipInOwnCoordinates(&m_clip, ox, oy);
         static_cast<CSprite*>(object)->SetClipRect(&own);
     }
-    if (!m_children)
-        return;
-    for (i32 i = 0; i < m_children->GetCount(); ++i) {
-        CDialog* child = m_children->GetAt(i);
-        if (!child)
-            continue;
+    ForEachDialog(m_children, [this](CDialog* child) {
         f32 cx = 0.0f, cy = 0.0f;
         child->GetPosition(&cx, &cy);
         const RECT own = ClipInOwnCoordinates(&m_clip, cx, cy);
         child->SetClipRect(&own);
-    }
+    });
 }
 
 void CDialog::SetSize(f32 w, f32 h) {
@@ -429,13 +400,12 @@ void CDialog::SetSize(f32 w, f32 h) {
 }
 
 void CDialog::Update() {
-    if (!(m_flags & DIALOG_FLAG_VISIBLE) || !m_children)
+    if (!(m_flags & DIALOG_FLAG_VISIBLE))
         return;
-    for (i32 i = 0; i < m_children->GetCount(); ++i) {
-        CDialog* child = m_children->GetAt(i);
-        if (child && (child->GetFlags() & DIALOG_FLAG_VISIBLE))
+    ForEachDialog(m_children, [](CDialog* child) {
+        if (child->GetFlags() & DIALOG_FLAG_VISIBLE)
             child->Update();
-    }
+    });
 }
 
 void CDialog::UpdateScreenRect() {

@@ -153,4 +153,15 @@ protected:
     std::u16string m_name;
 };
 
+// Calls fn on each non-null dialog of the list (none for a null list), re-reading the count, so dialogs
+// may leave or join the list while it is walked.
+template <typename Fn>
+void ForEachDialog(CList<CDialog>* list, Fn fn) {
+    if (!list)
+        return;
+    for (i32 i = 0; i < list->GetCount(); ++i)
+        if (CDialog* d = list->GetAt(i))
+            fn(d);
+}
+
 } // namespace OrvEngine

@@ -24,14 +24,6 @@ bool AcceptsInput(CDialog* d) {
     return (d->GetFlags() & (DIALOG_FLAG_VISIBLE | DIALOG_FLAG_INPUT_WHEN_HIDDEN)) != 0;
 }
 
-// Calls fn on each non-null element, re-reading the count, so dialogs may leave the list meanwhile.
-template <typename Fn>
-void ForEach(CList<CDialog>& list, Fn fn) {
-    for (i32 i = 0; i < list.GetCount(); ++i)
-        if (CDialog* d = list.GetAt(i))
-            fn(d);
-}
-
 } // namespace
 
 CMessageManager::CMessageManager() {
@@ -93,8 +85,8 @@ void CMessageManager::Update() {
         if (top)
             HitTestDialog(top, *mouse, cursor);
     } else {
-        ForEach(m_roots, [&](CDialog* d) { HitTestDialog(d, *mouse, cursor); });
-        ForEach(m_popups, [&](CDialog* d) { HitTestDialog(d, *mouse, cursor); });
+        ForEachDialog(&m_roots, [&](CDialog* d) { HitTestDialog(d, *mouse, cursor); });
+        ForEachDialog(&m_popups, [&](CDialog* d) { HitTestDialog(d, *mouse, cursor); });
     }
     FinishHitTest(*mouse, cursor);
 }
@@ -190,8 +182,7 @@ void CMessageManager::HitTestDialog(CDialog* d, CMouse& mouse, u32 cursor) {
     } else {
         d->SetFlags(DIALOG_FLAG_MOUSE_INSIDE, false);
     }
-    if (CList<CDialog>* children = d->GetChildren())
-        ForEach(*children, [&](CDialog* child) { HitTestDialog(child, mouse, cursor); });
+    ForEachDialog(d->GetChildren(), [&](CDialog* child) { HitTestDialog(child, mouse, cursor); });
 }
 
 void CMessageManager::FinishHitTest(const CMouse& mouse, u32 cursor) {
@@ -209,9 +200,9 @@ void CMessageManager::UpdateDialogs() {
         d->Update();
         d->PostUpdate();
     };
-    ForEach(m_popups, step);
-    ForEach(m_modals, step);
-    ForEach(m_roots, step);
+    ForEachDialog(&m_popups, step);
+    ForEachDialog(&m_modals, step);
+    ForEachDialog(&m_roots, step);
 }
 
 void CMessageManager::DispatchAll() {
@@ -261,9 +252,9 @@ void CMessageManager::DrawDialogs() {
         d->RebuildDrawList();
         d->SubmitRender();
     };
-    ForEach(m_roots, draw);
-    ForEach(m_modals, draw);
-    ForEach(m_popups, draw);
+    ForEachDialog(&m_roots, draw);
+    ForEachDialog(&m_modals, draw);
+    ForEachDialog(&m_popups, draw);
 }
 
 void CMessageManager::OnDialogDestroyed(CDialog* d) {
