@@ -1,5 +1,6 @@
 #include "tests/e2e/game/x_session.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -107,14 +108,16 @@ std::string Capture(const std::vector<std::string>& argv, const std::map<std::st
     return out;
 }
 
-XSession::XSession() {
+XSession::XSession() : XSession("1024x768x24") {}
+
+XSession::XSession(const std::string& screen) {
     // Another server may take the same free number meanwhile: then it fails and the next one is tried.
     for (int number = 90 + int(getpid() % 100), attempt = 0; attempt < 8; ++number) {
         if (DisplayInUse(number))
             continue;
         ++attempt;
         const std::string display = ":" + std::to_string(number);
-        const pid_t server = Spawn({"Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {});
+        const pid_t server = Spawn({"Xvfb", display, "-screen", "0", screen, "-nolisten", "tcp"}, {});
         if (server <= 0)
             return;
         const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
@@ -246,6 +249,90 @@ bool XSession::RequestClose(unsigned long window) const {
     XFlush(display);
     XCloseDisplay(display);
     return sent != 0;
+}
+
+bool XSession::WindowManagerRunning() const {
+    ::Display* display = XOpenDisplay(m_display.c_str());
+    if (!display)
+        return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool found =
+        XGetWindowProperty(display, DefaultRootWindow(display),
+                           XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False, XA_WINDOW,
+                           &type, &format, &count, &after, &data) == Success &&
+        count == 1;
+    if (data)
+        XFree(data);
+    XCloseDisplay(display);
+    return found;
+}
+
+bool XSession::RequestMaximize(unsigned long window) const {
+    ::Display* display = XOpenDisplay(m_display.c_str());
+    if (!display)
+        return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 1; // add
+    event.xclient.data.l[1] = long(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    event.xclient.data.l[2] = long(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    event.xclient.data.l[3] = 1; // from an application
+    const Status sent = XSendEvent(display, DefaultRootWindow(display), False,
+                                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display);
+    XCloseDisplay(display);
+    return sent != 0;
+}
+
+std::vector<std::string> XSession::AtomNames(unsigned long window, const std::string& property) const {
+    std::vector<std::string> names;
+    ::Display* display = XOpenDisplay(m_display.c_str());
+    if (!display)
+        return names;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, XInternAtom(display, property.c_str(), False), 0, 1024, False,
+                           XA_ATOM, &type, &format, &count, &after, &data) == Success &&
+        type == XA_ATOM && format == 32) {
+        const auto* atoms = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < count; ++i)
+            if (char* name = XGetAtomName(display, atoms[i])) {
+                names.emplace_back(name);
+                XFree(name);
+            }
+    }
+    if (data)
+        XFree(data);
+    XCloseDisplay(display);
+    return names;
+}
+
+bool XSession::ClientArea(unsigned long window, Box* area) const {
+    ::Display* display = XOpenDisplay(m_display.c_str());
+    if (!display)
+        return false;
+    XWindowAttributes attributes{};
+    Window child = 0;
+    int x = 0, y = 0;
+    const bool known =
+        XGetWindowAttributes(display, window, &attributes) &&
+        XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    XCloseDisplay(display);
+    if (known)
+        *area = {window, x, y, attributes.width, attributes.height};
+    return known;
+}
+
+void XSession::PressKeys(const std::string& keys) const {
+    Capture({"xdotool", "key", keys}, Environment());
 }
 
 } // namespace e2e
