@@ -47,7 +47,9 @@ public:
         env["SDL_AUDIODRIVER"] = "dummy";
         env["ZX_SCENE_MARKS"] = runtime_ + "/marks.txt";
         started_ = MonotonicNs();
-        pid_ = e2e::Spawn({ZX_GAME_PROGRAM}, env);
+        // Another build of the program (a before-and-after comparison) through ZX_BENCH_PROGRAM.
+        const char* program = std::getenv("ZX_BENCH_PROGRAM");
+        pid_ = e2e::Spawn({program ? program : ZX_GAME_PROGRAM}, env);
     }
     ~Run() {
         if (pid_ > 0) {
