@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstring>
 
+#include "platform/dxut/scale.h"
 #include "platform/win32/window_internal.h"
 
 namespace dxut {
@@ -13,12 +13,6 @@ namespace {
 
 // The back buffer's alpha is not shown: read as X8R8G8B8, which is also the X server's usual layout.
 constexpr Uint32 kShownFormat = SDL_PIXELFORMAT_RGB888;
-
-void CopyRows(const uint8_t* from, int fromPitch, SDL_Surface* to, int width, int height) {
-    auto* row = static_cast<uint8_t*>(to->pixels);
-    for (int y = 0; y < height; ++y, from += fromPitch, row += to->pitch)
-        std::memcpy(row, from, size_t(width) * 4);
-}
 
 void FillBars(SDL_Surface* target, const Placement& p, int width, int height) {
     const SDL_Rect bars[] = {{0, 0, width, p.y},
@@ -74,12 +68,16 @@ bool Presenter::Show(IDirect3DDevice9* device) {
     const int shownWidth = std::min(drawableWidth, target->w);
     const int shownHeight = std::min(drawableHeight, target->h);
     const Placement placement = Letterbox(drawableWidth, drawableHeight, width, height);
-    const bool plainCopy =
-        placement == Placement{0, 0, width, height} && target->format->format == kShownFormat;
-    if (plainCopy && shownWidth >= width && shownHeight >= height) {
-        CopyRows(static_cast<const uint8_t*>(locked.pBits), locked.Pitch, target, width, height);
+    const bool fits =
+        placement.x + placement.width <= target->w && placement.y + placement.height <= target->h;
+    if (target->format->format == kShownFormat && fits) {
+        FillBars(target, placement, shownWidth, shownHeight);
+        auto* corner = static_cast<uint8_t*>(target->pixels) + placement.y * target->pitch + placement.x * 4;
+        ScaleNearest({static_cast<uint32_t*>(locked.pBits), width, height, locked.Pitch},
+                     {reinterpret_cast<uint32_t*>(corner), placement.width, placement.height, target->pitch});
     } else if (SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(locked.pBits, width, height, 32,
                                                                         locked.Pitch, kShownFormat)) {
+        // Another layout of the window's pixels: SDL converts while it scales.
         SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
         FillBars(target, placement, shownWidth, shownHeight);
         SDL_Rect to{placement.x, placement.y, placement.width, placement.height};
