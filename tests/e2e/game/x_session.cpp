@@ -14,6 +14,7 @@
 #include <cstring>
 #include <sstream>
 #include <thread>
+#include <variant>
 
 extern char** environ;
 
@@ -66,6 +67,50 @@ pid_t SpawnWith(const std::vector<std::string>& argv, const std::map<std::string
     const int failed = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     return failed ? -1 : pid;
+}
+
+// A client message about a window, sent to the window itself or to the root (for the window manager);
+// its items, in order, are numbers or atom names.
+bool SendClientMessage(const std::string& name, unsigned long window, bool toRoot, const char* type,
+                       const std::vector<std::variant<long, const char*>>& items) {
+    ::Display* display = XOpenDisplay(name.c_str());
+    if (!display)
+        return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, type, False);
+    event.xclient.format = 32;
+    for (size_t slot = 0; slot < items.size() && slot < 5; ++slot)
+        event.xclient.data.l[slot] =
+            std::holds_alternative<long>(items[slot])
+                ? std::get<long>(items[slot])
+                : long(XInternAtom(display, std::get<const char*>(items[slot]), False));
+    const Status sent = toRoot ? XSendEvent(display, DefaultRootWindow(display), False,
+                                            SubstructureRedirectMask | SubstructureNotifyMask, &event)
+                               : XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+    XCloseDisplay(display);
+    return sent != 0;
+}
+
+// The 32-bit items of a window's property of the given type (the root window when window is 0).
+std::vector<unsigned long> Property(::Display* display, unsigned long window, const char* name, Atom type) {
+    std::vector<unsigned long> items;
+    Atom actual = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window ? window : DefaultRootWindow(display),
+                           XInternAtom(display, name, False), 0, 1024, False, type, &actual, &format, &count,
+                           &after, &data) == Success &&
+        actual == type && format == 32) {
+        const auto* values = reinterpret_cast<const unsigned long*>(data);
+        items.assign(values, values + count);
+    }
+    if (data)
+        XFree(data);
+    return items;
 }
 
 bool DisplayInUse(int number) {
@@ -235,59 +280,23 @@ void XSession::ClickScreen(int x, int y) const {
 }
 
 bool XSession::RequestClose(unsigned long window) const {
-    ::Display* display = XOpenDisplay(m_display.c_str());
-    if (!display)
-        return false;
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    const Status sent = XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
-    XCloseDisplay(display);
-    return sent != 0;
+    return SendClientMessage(m_display, window, false, "WM_PROTOCOLS",
+                             {"WM_DELETE_WINDOW", long(CurrentTime)});
 }
 
 bool XSession::WindowManagerRunning() const {
     ::Display* display = XOpenDisplay(m_display.c_str());
     if (!display)
         return false;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    const bool found =
-        XGetWindowProperty(display, DefaultRootWindow(display),
-                           XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False, XA_WINDOW,
-                           &type, &format, &count, &after, &data) == Success &&
-        count == 1;
-    if (data)
-        XFree(data);
+    const bool found = Property(display, 0, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).size() == 1;
     XCloseDisplay(display);
     return found;
 }
 
 bool XSession::RequestMaximize(unsigned long window) const {
-    ::Display* display = XOpenDisplay(m_display.c_str());
-    if (!display)
-        return false;
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = 1; // add
-    event.xclient.data.l[1] = long(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False));
-    event.xclient.data.l[2] = long(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
-    event.xclient.data.l[3] = 1; // from an application
-    const Status sent = XSendEvent(display, DefaultRootWindow(display), False,
-                                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    XFlush(display);
-    XCloseDisplay(display);
-    return sent != 0;
+    // Add (1) both states, asked by an application (1).
+    return SendClientMessage(m_display, window, true, "_NET_WM_STATE",
+                             {1L, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ", 1L});
 }
 
 std::vector<std::string> XSession::AtomNames(unsigned long window, const std::string& property) const {
@@ -295,22 +304,11 @@ std::vector<std::string> XSession::AtomNames(unsigned long window, const std::st
     ::Display* display = XOpenDisplay(m_display.c_str());
     if (!display)
         return names;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, XInternAtom(display, property.c_str(), False), 0, 1024, False,
-                           XA_ATOM, &type, &format, &count, &after, &data) == Success &&
-        type == XA_ATOM && format == 32) {
-        const auto* atoms = reinterpret_cast<const Atom*>(data);
-        for (unsigned long i = 0; i < count; ++i)
-            if (char* name = XGetAtomName(display, atoms[i])) {
-                names.emplace_back(name);
-                XFree(name);
-            }
-    }
-    if (data)
-        XFree(data);
+    for (unsigned long atom : Property(display, window, property.c_str(), XA_ATOM))
+        if (char* name = XGetAtomName(display, Atom(atom))) {
+            names.emplace_back(name);
+            XFree(name);
+        }
     XCloseDisplay(display);
     return names;
 }
