@@ -13,6 +13,18 @@ int SourceIndex(int i, int n, int m) {
     return int(((2LL * i + 1) * m) / (2LL * n));
 }
 
+// A row copy in fixed 64-byte pieces, which the compiler turns into plain vector moves: the C
+// library's copy of a few kilobytes takes a string instruction that some processors run many times
+// slower for some pairs of addresses (a window surface and a back buffer are such a pair).
+void CopyPixels(uint32_t* out, const uint32_t* in, int count) {
+    constexpr int kPiece = 16;
+    int x = 0;
+    for (; x + kPiece <= count; x += kPiece)
+        std::memcpy(out + x, in + x, kPiece * 4);
+    for (; x < count; ++x)
+        out[x] = in[x];
+}
+
 uint32_t* Row(const PixelRows& rows, int y) {
     return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(rows.pixels) +
                                        std::ptrdiff_t(y) * rows.pitch);
@@ -32,12 +44,12 @@ void ScaleNearest(const PixelRows& from, const PixelRows& to) {
         uint32_t* out = Row(to, y);
         // Scaled up, most rows repeat the one above.
         if (source == previous) {
-            std::memcpy(out, Row(to, y - 1), size_t(to.width) * 4);
+            CopyPixels(out, Row(to, y - 1), to.width);
             continue;
         }
         const uint32_t* in = Row(from, source);
         if (to.width == from.width) {
-            std::memcpy(out, in, size_t(to.width) * 4); // the window at the back buffer's size
+            CopyPixels(out, in, to.width); // the window at the back buffer's size
         } else {
             for (int x = 0; x < to.width; ++x)
                 out[x] = in[columns[size_t(x)]];
