@@ -100,12 +100,17 @@ protected:
         std::system(("rm -rf '" + runtime + "'").c_str());
     }
 
+    // openbox, started again if it ends before it has announced itself (a server still starting up
+    // can refuse its first connection).
     void StartWindowManager() {
-        manager = e2e::Spawn({"openbox"}, env);
-        ASSERT_GT(manager, 0);
         const auto end = Clock::now() + std::chrono::seconds(30);
-        while (!x.WindowManagerRunning() && Clock::now() < end)
-            e2e::WaitExit(manager, 100);
+        while (!x.WindowManagerRunning() && Clock::now() < end) {
+            if (manager <= 0)
+                manager = e2e::Spawn({"openbox"}, env);
+            ASSERT_GT(manager, 0);
+            if (e2e::WaitExit(manager, 100) != -1000)
+                manager = -1; // it ended: once more
+        }
         ASSERT_TRUE(x.WindowManagerRunning()) << "openbox did not start";
     }
 
@@ -169,7 +174,7 @@ protected:
 };
 
 TEST_F(FullScreenEndToEnd, WithoutAWindowManagerAltEnterLeavesTheGameWindowedAndUsable) {
-    StartGameToTheTitle();
+    ASSERT_NO_FATAL_FAILURE(StartGameToTheTitle());
     const Box before = Windowed();
     ASSERT_EQ(before.width, 640);
     // Without a window manager the keyboard goes to the window under the pointer.
@@ -192,8 +197,8 @@ TEST_F(FullScreenEndToEnd, WithoutAWindowManagerAltEnterLeavesTheGameWindowedAnd
 }
 
 TEST_F(FullScreenEndToEnd, UnderAWindowManagerTheMaximizeBoxAndAltEnterEnterAndLeaveFullScreen) {
-    StartWindowManager();
-    StartGameToTheTitle();
+    ASSERT_NO_FATAL_FAILURE(StartWindowManager());
+    ASSERT_NO_FATAL_FAILURE(StartGameToTheTitle());
     ASSERT_TRUE(WindowIs(640, 480));
     const auto actions = x.AtomNames(window, "_NET_WM_ALLOWED_ACTIONS");
     EXPECT_NE(std::find(actions.begin(), actions.end(), "_NET_WM_ACTION_MAXIMIZE_HORZ"), actions.end())
