@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/dxut/letterbox.h"
 #include "platform/dxut/scale.h"
 #include "platform/win32/window_internal.h"
 
@@ -40,13 +41,6 @@ std::unique_ptr<Presenter> Presenter::Create(HWND window) {
 }
 
 Presenter::~Presenter() = default;
-
-Placement Presenter::CurrentPlacement(int pictureWidth, int pictureHeight) const {
-    int width = 0, height = 0;
-    if (!win32::DrawableSize(window_, &width, &height))
-        return {};
-    return Letterbox(width, height, pictureWidth, pictureHeight);
-}
 
 bool Presenter::Show(IDirect3DDevice9* device) {
     IDirect3DSurface9* backBuffer = nullptr;

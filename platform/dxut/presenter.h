@@ -6,10 +6,9 @@
 #include <memory>
 
 #include "platform/d3d9/d3d9.h"
-#include "platform/dxut/letterbox.h"
+#include "platform/win32/win32.h"
 
 struct SDL_Window;
-struct SDL_Surface;
 
 namespace dxut {
 
@@ -31,8 +30,6 @@ public:
     void DropPicture() { picture_ = false; }
     // Desktop full screen or back to the window; false when nobody on the desktop carries it out.
     bool SetFullScreen(bool fullScreen, int windowedWidth, int windowedHeight);
-    // Where the back buffer goes in the window now.
-    Placement CurrentPlacement(int pictureWidth, int pictureHeight) const;
 
 private:
     Presenter(HWND window, SDL_Window* sdl);
