@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 xdg-utils
   xvfb xdotool xauth x11-apps imagemagick sox
+  libx11-dev openbox
 )
 
 missing=()

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -22,10 +21,16 @@ bool ReadFile(const std::string& path, std::vector<u8>& bytes) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         return false;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
         return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // One read of the whole file: a font is close to a megabyte, too much to take a byte at a time.
+    const std::streamoff size = in.tellg();
+    if (size < 0 || !in.seekg(0))
+        return false;
+    bytes.resize(size_t(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    bytes.resize(size_t(in.gcount()));
     return !in.bad();
 }
 

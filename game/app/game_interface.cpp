@@ -4,6 +4,7 @@
 #include "engine/input/input_system.h"
 #include "engine/input/message_manager.h"
 #include "game/app/game_layer.h"
+#include "game/app/scene_marks.h"
 #include "game/app/texture_path_generater.h"
 #include "game/core/dxut_is_minimized.h"
 #include "game/core/window_active_history.h"
@@ -127,6 +128,7 @@ void CGameInterface::Update() {
 
 void CGameInterface::Render() {
     RenderGameLayer();
+    MarkSceneFrame();
 }
 
 void CGameInterface::RenderFrame() {

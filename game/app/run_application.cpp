@@ -4,6 +4,7 @@
 
 #include "engine/app/framework_callbacks.h"
 #include "game/app/create_window.h"
+#include "game/app/font_list_warm_up.h"
 #include "game/app/game_interface.h"
 #include "game/app/single_instance.h"
 #include "game/screens/loading/archive_image.h"
@@ -38,6 +39,7 @@ int RunApplication(HINSTANCE instance) {
     if (!single->IsFirstInstance(title, className))
         return single->GetState() == CSingleInstance::kMutexFailed ? kExitMutexFailed : 0;
 
+    CFontListWarmUp fontList;
     LocateArchiveImages(instance);
     CGameInterface& app = GetApp();
     OrvEngine::RegisterFrameworkCallbacks(app);
@@ -54,6 +56,7 @@ int RunApplication(HINSTANCE instance) {
         return kExitNoWindow;
     if (FAILED(DXUTCreateDevice(app.IsWindowed(), app.GetWidth(), app.GetHeight())))
         return kExitNoWindow;
+    fontList.Wait();
     app.CreateEngine();
     DXUTMainLoop();
     app.ShutdownEngine();

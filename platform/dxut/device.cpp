@@ -2,7 +2,6 @@
 // the final release.
 #include "platform/dxut/presenter.h"
 #include "platform/dxut/state.h"
-#include "platform/win32/window_internal.h"
 
 namespace {
 
@@ -171,9 +170,7 @@ HRESULT DXUTCreateDevice(bool windowed, int suggestedWidth, int suggestedHeight)
         return hr;
     }
 
-    auto presenter =
-        dxut::Presenter::Create(win32::SdlWindowOf(s.focusWindow), int(settings.d3d9.pp.BackBufferWidth),
-                                int(settings.d3d9.pp.BackBufferHeight));
+    auto presenter = dxut::Presenter::Create(s.focusWindow);
     if (!presenter) {
         ReleaseDevice();
         ErrorBox(u"The window cannot show pictures.");
@@ -181,9 +178,9 @@ HRESULT DXUTCreateDevice(bool windowed, int suggestedWidth, int suggestedHeight)
     }
     delete s.presenter;
     s.presenter = presenter.release();
-    if (!settings.d3d9.pp.Windowed)
-        s.presenter->SetFullScreen(true);
-    ShowWindow(s.focusWindow, SW_SHOW);
+    // The window appears with its first frame (see Presenter::Show).
+    if (!settings.d3d9.pp.Windowed && !s.presenter->SetFullScreen(true, 0, 0))
+        s.settings.d3d9.pp.Windowed = TRUE;
     return S_OK;
 }
 
@@ -194,11 +191,15 @@ HRESULT DXUTToggleFullScreen() {
     CallLost();
     D3DPRESENT_PARAMETERS& pp = s.settings.d3d9.pp;
     pp.Windowed = pp.Windowed ? FALSE : TRUE;
-    if (s.presenter && !s.presenter->SetFullScreen(!pp.Windowed))
-        pp.Windowed = pp.Windowed ? FALSE : TRUE; // the desktop kept the mode: reset in the old one
+    RECT client{0, 0, kDefaultWidth, kDefaultHeight};
+    GetClientRect(s.focusWindow, &client);
+    if (s.presenter && !s.presenter->SetFullScreen(!pp.Windowed, client.right, client.bottom))
+        pp.Windowed = pp.Windowed ? FALSE : TRUE; // nobody carries the change out: reset in the old mode
     if (pp.Windowed)
         s.minimizedWhileFullscreen = false;
     HRESULT hr = s.device->Reset(&pp);
+    if (s.presenter)
+        s.presenter->DropPicture();
     if (FAILED(hr)) {
         DXUTShutdown(1);
         return hr;

@@ -10,7 +10,14 @@
 namespace dxut {
 
 EventTranslator::EventTranslator(int clientWidth, int clientHeight)
-    : width_(std::max(clientWidth, 1)), height_(std::max(clientHeight, 1)) {}
+    : width_(std::max(clientWidth, 1)),
+      height_(std::max(clientHeight, 1)), placement_{0, 0, width_, height_} {}
+
+void EventTranslator::SetDrawableSize(int width, int height) {
+    const Placement placement = Letterbox(width, height, width_, height_);
+    if (placement.width > 0)
+        placement_ = placement;
+}
 
 WPARAM EventTranslator::ButtonFlags() const {
     WPARAM flags = 0;
@@ -32,7 +39,8 @@ WPARAM EventTranslator::ButtonFlags() const {
 }
 
 LPARAM EventTranslator::Position(int x, int y) {
-    position_ = MAKELPARAM(std::clamp(x, 0, width_ - 1), std::clamp(y, 0, height_ - 1));
+    const PicturePoint point = ToPicture(placement_, width_, height_, x, y);
+    position_ = MAKELPARAM(point.x, point.y);
     return position_;
 }
 
@@ -162,6 +170,11 @@ Translation EventTranslator::Translate(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT_RESTORED:
             out.iconic = false;
+            out.uncovered = true;
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+            out.uncovered = true;
             break;
         case SDL_WINDOWEVENT_MAXIMIZED:
             out.undoMaximize = true;

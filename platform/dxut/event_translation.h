@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/dxut/letterbox.h"
 #include "platform/win32/win32.h"
 
 union SDL_Event;
@@ -31,12 +32,17 @@ struct Translation {
     std::optional<bool> iconic; // the desktop minimized (true) or restored (false) the window
     bool undoMaximize = false;  // the desktop maximized it: the window keeps its size, the game is told
     bool focusLost = false;
+    bool uncovered = false; // the desktop shows the window again and needs its picture
 };
 
 class EventTranslator {
 public:
     // Mouse positions are clamped to [0, width) x [0, height): the client area in layout pixels.
     EventTranslator(int clientWidth, int clientHeight);
+
+    // The window's real size: mouse positions arrive in its pixels and leave in layout pixels, the
+    // client area being letterboxed into it as the picture is.
+    void SetDrawableSize(int width, int height);
 
     Translation Translate(const SDL_Event& event);
 
@@ -48,6 +54,7 @@ private:
 
     int width_;
     int height_;
+    Placement placement_;
     uint32_t buttons_ = 0; // SDL_BUTTON masks
     LPARAM position_ = 0;
     bool shift_ = false;

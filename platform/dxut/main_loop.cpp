@@ -30,9 +30,14 @@ void Pace() {
 void DeliverEvents(dxut::EventTranslator& translator) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        const HWND window = dxut::TheState().focusWindow;
+        win32::NoteWindowEvent(event);
+        dxut::State& s = dxut::TheState();
+        const HWND window = s.focusWindow;
         if (!window)
             continue;
+        int width = 0, height = 0;
+        if (win32::DrawableSize(window, &width, &height))
+            translator.SetDrawableSize(width, height);
         const dxut::Translation t = translator.Translate(event);
         if (t.key)
             win32::ReportKeyState(t.key->virtualKey, t.key->down);
@@ -40,6 +45,8 @@ void DeliverEvents(dxut::EventTranslator& translator) {
             SDL_RestoreWindow(win32::SdlWindowOf(window));
         if (t.iconic)
             win32::UpdateIconic(window, *t.iconic);
+        if (t.uncovered && s.presenter && !s.insideFrameRender)
+            s.presenter->ShowAgain(s.device);
         for (const dxut::WindowMessage& m : t.messages)
             SendMessageW(window, m.message, m.wParam, m.lParam);
     }

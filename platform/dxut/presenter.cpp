@@ -2,77 +2,110 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
+#include "platform/dxut/letterbox.h"
+#include "platform/dxut/scale.h"
 #include "platform/win32/window_internal.h"
 
 namespace dxut {
 
-Presenter::Presenter(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+namespace {
 
-std::unique_ptr<Presenter> Presenter::Create(SDL_Window* window, int width, int height) {
-    if (!window)
-        return nullptr;
-    // Headless drivers show nothing: draw in memory and leave OpenGL unloaded.
-    const bool headless = win32::IsHeadlessVideoDriver(SDL_GetCurrentVideoDriver());
-    if (headless)
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, headless ? SDL_RENDERER_SOFTWARE : 0);
-    if (!renderer)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer)
-        return nullptr;
-    std::unique_ptr<Presenter> presenter(new Presenter(window, renderer));
-    if (!presenter->Resize(width, height))
-        return nullptr;
-    return presenter;
+// The back buffer's alpha is not shown: read as X8R8G8B8, which is also the X server's usual layout.
+constexpr Uint32 kShownFormat = SDL_PIXELFORMAT_RGB888;
+
+void FillBars(SDL_Surface* target, const Placement& p, int width, int height) {
+    const SDL_Rect bars[] = {{0, 0, width, p.y},
+                             {0, p.y + p.height, width, height - p.y - p.height},
+                             {0, p.y, p.x, p.height},
+                             {p.x + p.width, p.y, width - p.x - p.width, p.height}};
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0)
+            SDL_FillRect(target, &bar, SDL_MapRGB(target->format, 0, 0, 0));
 }
 
-Presenter::~Presenter() {
-    if (texture_)
-        SDL_DestroyTexture(texture_);
-    SDL_DestroyRenderer(renderer_);
+} // namespace
+
+Presenter::Presenter(HWND window, SDL_Window* sdl) : window_(window), sdl_(sdl) {}
+
+std::unique_ptr<Presenter> Presenter::Create(HWND window) {
+    SDL_Window* sdl = win32::SdlWindowOf(window);
+    if (!sdl)
+        return nullptr;
+    // Left to itself SDL would put an OpenGL texture behind the window surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!SDL_GetWindowSurface(sdl))
+        return nullptr;
+    return std::unique_ptr<Presenter>(new Presenter(window, sdl));
 }
 
-bool Presenter::Resize(int width, int height) {
-    if (texture_ && width == width_ && height == height_)
-        return true;
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!texture)
-        return false;
-    if (texture_)
-        SDL_DestroyTexture(texture_);
-    texture_ = texture;
-    width_ = width;
-    height_ = height;
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE); // the back buffer's alpha is not shown
-    // Mouse events arrive in these logical pixels, letterboxed or not.
-    SDL_RenderSetLogicalSize(renderer_, width, height);
-    return true;
-}
+Presenter::~Presenter() = default;
 
 bool Presenter::Show(IDirect3DDevice9* device) {
-    IDirect3DSurface9* surface = nullptr;
-    if (!device || FAILED(device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &surface)) || !surface)
+    IDirect3DSurface9* backBuffer = nullptr;
+    if (!device || FAILED(device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &backBuffer)) || !backBuffer)
         return false;
     D3DSURFACE_DESC desc{};
     D3DLOCKED_RECT locked{};
-    bool shown = false;
-    if (SUCCEEDED(surface->GetDesc(&desc)) && Resize(int(desc.Width), int(desc.Height)) &&
-        SUCCEEDED(surface->LockRect(&locked, nullptr, 0))) {
-        SDL_UpdateTexture(texture_, nullptr, locked.pBits, locked.Pitch);
-        surface->UnlockRect();
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-        SDL_RenderPresent(renderer_);
-        shown = true;
+    SDL_Surface* target = SDL_GetWindowSurface(sdl_);
+    int drawableWidth = 0, drawableHeight = 0;
+    const bool ready = target && win32::DrawableSize(window_, &drawableWidth, &drawableHeight) &&
+                       SUCCEEDED(backBuffer->GetDesc(&desc)) &&
+                       SUCCEEDED(backBuffer->LockRect(&locked, nullptr, 0));
+    if (!ready) {
+        backBuffer->Release();
+        return false;
     }
-    surface->Release();
-    return shown;
+    const int width = int(desc.Width), height = int(desc.Height);
+    // SDL's idea of the window's size can lag behind the X server's: draw only where both agree.
+    const int shownWidth = std::min(drawableWidth, target->w);
+    const int shownHeight = std::min(drawableHeight, target->h);
+    const Placement placement = Letterbox(drawableWidth, drawableHeight, width, height);
+    const bool fits =
+        placement.x + placement.width <= target->w && placement.y + placement.height <= target->h;
+    if (target->format->format == kShownFormat && fits) {
+        FillBars(target, placement, shownWidth, shownHeight);
+        auto* corner = static_cast<uint8_t*>(target->pixels) + placement.y * target->pitch + placement.x * 4;
+        ScaleNearest({static_cast<uint32_t*>(locked.pBits), width, height, locked.Pitch},
+                     {reinterpret_cast<uint32_t*>(corner), placement.width, placement.height, target->pitch});
+    } else if (SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(locked.pBits, width, height, 32,
+                                                                        locked.Pitch, kShownFormat)) {
+        // Another layout of the window's pixels: SDL converts while it scales.
+        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+        FillBars(target, placement, shownWidth, shownHeight);
+        SDL_Rect to{placement.x, placement.y, placement.width, placement.height};
+        SDL_BlitScaled(source, nullptr, target, &to);
+        SDL_FreeSurface(source);
+    }
+    backBuffer->UnlockRect();
+    backBuffer->Release();
+
+    // Shown only now, so that the window never appears without a picture.
+    if (!shown_) {
+        ShowWindow(window_, SW_SHOW);
+        shown_ = true;
+    }
+    picture_ = true;
+    const SDL_Rect pushed{0, 0, shownWidth, shownHeight};
+    SDL_UpdateWindowSurfaceRects(sdl_, &pushed, 1);
+    return true;
 }
 
-bool Presenter::SetFullScreen(bool fullScreen) {
-    return SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+void Presenter::ShowAgain(IDirect3DDevice9* device) {
+    if (picture_)
+        Show(device);
+}
+
+bool Presenter::SetFullScreen(bool fullScreen, int windowedWidth, int windowedHeight) {
+    if (fullScreen && !win32::DesktopDoesFullScreen(window_))
+        return false;
+    if (SDL_SetWindowFullscreen(sdl_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        return false;
+    // Back at once to the window's own size, whatever the desktop remembered from before.
+    if (!fullScreen)
+        SDL_SetWindowSize(sdl_, windowedWidth, windowedHeight);
+    return true;
 }
 
 } // namespace dxut

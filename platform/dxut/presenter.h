@@ -1,40 +1,43 @@
-// Shows the device's back buffer in the window: an SDL renderer with a streaming texture, scaled and
-// letterboxed to the window (SDL's logical size), so full screen keeps the back buffer's layout.
+// Shows the device's back buffer in the window through the window's own surface: a plain copy when
+// the window is the back buffer's size, else scaled and letterboxed into the size the window really
+// has. No OpenGL: without a GPU it would be rasterised in software, at many times the cost.
 #pragma once
 
 #include <memory>
 
 #include "platform/d3d9/d3d9.h"
+#include "platform/win32/win32.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace dxut {
 
 class Presenter {
 public:
-    // Null when the renderer or texture cannot be made.
-    static std::unique_ptr<Presenter> Create(SDL_Window* window, int width, int height);
+    // Null when the window has no surface to draw into.
+    static std::unique_ptr<Presenter> Create(HWND window);
     ~Presenter();
     Presenter(const Presenter&) = delete;
     Presenter& operator=(const Presenter&) = delete;
 
-    // Copies the back buffer and presents it; false when the back buffer cannot be read.
+    // Copies the back buffer into the window; false when the back buffer cannot be read. The window
+    // is shown with its first picture in it.
     bool Show(IDirect3DDevice9* device);
-    // Desktop full screen or back to the window; false when the desktop refuses.
-    bool SetFullScreen(bool fullScreen);
-    // A back buffer of another size (after Reset).
-    bool Resize(int width, int height);
+    // Shows the last finished picture (still in the back buffer between frames) again, for a window
+    // the desktop has just uncovered, restored or resized; nothing before the first frame.
+    void ShowAgain(IDirect3DDevice9* device);
+    // A device reset emptied the back buffer: nothing to show again until the next frame.
+    void DropPicture() { picture_ = false; }
+    // Desktop full screen or back to the window; false when nobody on the desktop carries it out.
+    bool SetFullScreen(bool fullScreen, int windowedWidth, int windowedHeight);
 
 private:
-    Presenter(SDL_Window* window, SDL_Renderer* renderer);
+    Presenter(HWND window, SDL_Window* sdl);
 
-    SDL_Window* window_;
-    SDL_Renderer* renderer_;
-    SDL_Texture* texture_ = nullptr;
-    int width_ = 0;
-    int height_ = 0;
+    HWND window_;
+    SDL_Window* sdl_;
+    bool shown_ = false;
+    bool picture_ = false; // the back buffer holds a finished frame
 };
 
 } // namespace dxut

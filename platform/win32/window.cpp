@@ -9,6 +9,7 @@
 #include "platform/win32/remote_window.h"
 #include "platform/win32/utf.h"
 #include "platform/win32/window_internal.h"
+#include "platform/win32/window_x11.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ struct Window {
     bool minimized;
     bool destroying;
     HIMC context;
+    unsigned long xWindow; // 0 unless SDL draws through X
+    // The size the X server reports, which is not always the one SDL believes it asked for.
+    int drawableWidth;
+    int drawableHeight;
 };
 
 constexpr int kDefaultClientWidth = 640;
@@ -67,7 +72,20 @@ bool StartVideo() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    if (driver && std::strcmp(driver, "x11") == 0)
+        win32::x11::WatchXEvents();
     return true;
+}
+
+// The window manager resized a window whose size is fixed (a maximize undone late, a drag on the
+// border of a window it still lets resize): back to the client size. Full screen and maximized
+// sizes are the desktop's business.
+void KeepClientSize(const Window& w, int width, int height) {
+    const Uint32 flags = SDL_GetWindowFlags(w.sdl);
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))
+        return;
+    if (width != w.clientWidth || height != w.clientHeight)
+        SDL_SetWindowSize(w.sdl, w.clientWidth, w.clientHeight);
 }
 
 // An icon is a BMP image (see LoadIconW); anything else leaves the desktop's default icon.
@@ -111,6 +129,40 @@ HWND WindowFromSdlId(uint32_t sdlWindowId) {
         if (!w.destroying && SDL_GetWindowID(w.sdl) == sdlWindowId)
             return handle;
     return nullptr;
+}
+
+void NoteWindowEvent(const SDL_Event& event) {
+    for (auto& [handle, w] : Windows()) {
+        if (w.destroying)
+            continue;
+        if (w.xWindow) {
+            if (const auto size = x11::ConfiguredSize(event, w.xWindow)) {
+                w.drawableWidth = size->width;
+                w.drawableHeight = size->height;
+            }
+        }
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+            event.window.windowID == SDL_GetWindowID(w.sdl))
+            KeepClientSize(w, event.window.data1, event.window.data2);
+    }
+}
+
+bool DrawableSize(HWND window, int* width, int* height) {
+    const Window* w = Find(window);
+    if (!w)
+        return false;
+    if (w->xWindow) {
+        *width = w->drawableWidth;
+        *height = w->drawableHeight;
+    } else {
+        SDL_GetWindowSizeInPixels(w->sdl, width, height);
+    }
+    return true;
+}
+
+bool DesktopDoesFullScreen(HWND window) {
+    const Window* w = Find(window);
+    return w && x11::WindowManagerDoesFullScreen(w->sdl);
 }
 
 void UpdateIconic(HWND window, bool minimized) {
@@ -160,12 +212,20 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD styl
     height = std::clamp(height, 1, kMaximumClientSize);
     const int sdlX = x == CW_USEDEFAULT ? int(SDL_WINDOWPOS_UNDEFINED) : x;
     const int sdlY = x == CW_USEDEFAULT ? int(SDL_WINDOWPOS_UNDEFINED) : y;
-    SDL_Window* sdl =
-        SDL_CreateWindow(win32::ToUtf8(title).c_str(), sdlX, sdlY, width, height, SDL_WINDOW_HIDDEN);
+    // Window managers offer a maximize only to windows they may resize; the size stays fixed all the
+    // same (KeepClientSize), and the maximize reaches the program as its command.
+    const bool maximizable = (style & WS_MAXIMIZEBOX) != 0;
+    SDL_Window* sdl = SDL_CreateWindow(win32::ToUtf8(title).c_str(), sdlX, sdlY, width, height,
+                                       SDL_WINDOW_HIDDEN | (maximizable ? SDL_WINDOW_RESIZABLE : 0));
     if (!sdl) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         SetLastError(ERROR_DISPLAY_UNAVAILABLE);
         return nullptr;
+    }
+    if (maximizable) {
+        SDL_SetWindowMinimumSize(sdl, width, height);
+        if (!(style & WS_THICKFRAME))
+            win32::x11::DecorateWithoutSizingFrame(sdl);
     }
     if (windowClass.description.hIcon)
         ApplyIcon(sdl, windowClass.description.hIcon);
@@ -179,7 +239,10 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD styl
                                false,
                                false,
                                false,
-                               reinterpret_cast<HIMC>(&g_defaultContext)};
+                               reinterpret_cast<HIMC>(&g_defaultContext),
+                               win32::x11::XWindowOf(sdl),
+                               width,
+                               height};
 
     CREATESTRUCTW create{param, instance, menu,        parent, height,    width,
                          y,     x,        LONG(style), title,  className, exStyle};

@@ -1,5 +1,6 @@
 #include "tests/e2e/game/x_session.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <sstream>
 #include <thread>
+#include <variant>
 
 extern char** environ;
 
@@ -67,6 +69,50 @@ pid_t SpawnWith(const std::vector<std::string>& argv, const std::map<std::string
     return failed ? -1 : pid;
 }
 
+// A client message about a window, sent to the window itself or to the root (for the window manager);
+// its items, in order, are numbers or atom names.
+bool SendClientMessage(const std::string& name, unsigned long window, bool toRoot, const char* type,
+                       const std::vector<std::variant<long, const char*>>& items) {
+    ::Display* display = XOpenDisplay(name.c_str());
+    if (!display)
+        return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, type, False);
+    event.xclient.format = 32;
+    for (size_t slot = 0; slot < items.size() && slot < 5; ++slot)
+        event.xclient.data.l[slot] =
+            std::holds_alternative<long>(items[slot])
+                ? std::get<long>(items[slot])
+                : long(XInternAtom(display, std::get<const char*>(items[slot]), False));
+    const Status sent = toRoot ? XSendEvent(display, DefaultRootWindow(display), False,
+                                            SubstructureRedirectMask | SubstructureNotifyMask, &event)
+                               : XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+    XCloseDisplay(display);
+    return sent != 0;
+}
+
+// The 32-bit items of a window's property of the given type (the root window when window is 0).
+std::vector<unsigned long> Property(::Display* display, unsigned long window, const char* name, Atom type) {
+    std::vector<unsigned long> items;
+    Atom actual = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window ? window : DefaultRootWindow(display),
+                           XInternAtom(display, name, False), 0, 1024, False, type, &actual, &format, &count,
+                           &after, &data) == Success &&
+        actual == type && format == 32) {
+        const auto* values = reinterpret_cast<const unsigned long*>(data);
+        items.assign(values, values + count);
+    }
+    if (data)
+        XFree(data);
+    return items;
+}
+
 bool DisplayInUse(int number) {
     const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
     const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
@@ -107,14 +153,16 @@ std::string Capture(const std::vector<std::string>& argv, const std::map<std::st
     return out;
 }
 
-XSession::XSession() {
+XSession::XSession() : XSession("1024x768x24") {}
+
+XSession::XSession(const std::string& screen) {
     // Another server may take the same free number meanwhile: then it fails and the next one is tried.
     for (int number = 90 + int(getpid() % 100), attempt = 0; attempt < 8; ++number) {
         if (DisplayInUse(number))
             continue;
         ++attempt;
         const std::string display = ":" + std::to_string(number);
-        const pid_t server = Spawn({"Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {});
+        const pid_t server = Spawn({"Xvfb", display, "-screen", "0", screen, "-nolisten", "tcp"}, {});
         if (server <= 0)
             return;
         const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
@@ -232,20 +280,57 @@ void XSession::ClickScreen(int x, int y) const {
 }
 
 bool XSession::RequestClose(unsigned long window) const {
+    return SendClientMessage(m_display, window, false, "WM_PROTOCOLS",
+                             {"WM_DELETE_WINDOW", long(CurrentTime)});
+}
+
+bool XSession::WindowManagerRunning() const {
     ::Display* display = XOpenDisplay(m_display.c_str());
     if (!display)
         return false;
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    const Status sent = XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
+    const bool found = Property(display, 0, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).size() == 1;
     XCloseDisplay(display);
-    return sent != 0;
+    return found;
+}
+
+bool XSession::RequestMaximize(unsigned long window) const {
+    // Add (1) both states, asked by an application (1).
+    return SendClientMessage(m_display, window, true, "_NET_WM_STATE",
+                             {1L, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ", 1L});
+}
+
+std::vector<std::string> XSession::AtomNames(unsigned long window, const std::string& property) const {
+    std::vector<std::string> names;
+    ::Display* display = XOpenDisplay(m_display.c_str());
+    if (!display)
+        return names;
+    for (unsigned long atom : Property(display, window, property.c_str(), XA_ATOM))
+        if (char* name = XGetAtomName(display, Atom(atom))) {
+            names.emplace_back(name);
+            XFree(name);
+        }
+    XCloseDisplay(display);
+    return names;
+}
+
+bool XSession::ClientArea(unsigned long window, Box* area) const {
+    ::Display* display = XOpenDisplay(m_display.c_str());
+    if (!display)
+        return false;
+    XWindowAttributes attributes{};
+    Window child = 0;
+    int x = 0, y = 0;
+    const bool known =
+        XGetWindowAttributes(display, window, &attributes) &&
+        XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    XCloseDisplay(display);
+    if (known)
+        *area = {window, x, y, attributes.width, attributes.height};
+    return known;
+}
+
+void XSession::PressKeys(const std::string& keys) const {
+    Capture({"xdotool", "key", keys}, Environment());
 }
 
 } // namespace e2e

@@ -24,6 +24,8 @@ std::string Capture(const std::vector<std::string>& argv, const std::map<std::st
 class XSession {
 public:
     XSession();
+    // A server whose screen is "WIDTHxHEIGHTxDEPTH".
+    explicit XSession(const std::string& screen);
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
@@ -52,6 +54,18 @@ public:
     void ClickScreen(int x, int y) const;
     // Asks the window to close, as a window manager's close button does.
     bool RequestClose(unsigned long window) const;
+
+    // A window manager has announced itself on the screen (its check window).
+    bool WindowManagerRunning() const;
+    // Asks the window manager to maximize the window, as its maximize box or a task bar does.
+    bool RequestMaximize(unsigned long window) const;
+    // The names of the atoms in a window's property of atoms ("_NET_WM_STATE", "_NET_WM_ALLOWED_ACTIONS").
+    std::vector<std::string> AtomNames(unsigned long window, const std::string& property) const;
+    // The window's inside on the screen, as the X server has it (xdotool's geometry is off by the
+    // frame under some window managers).
+    bool ClientArea(unsigned long window, Box* area) const;
+    // Real key presses (XTest) to the window that has the keyboard focus, in xdotool's notation.
+    void PressKeys(const std::string& keys) const;
 
 private:
     std::string m_display;

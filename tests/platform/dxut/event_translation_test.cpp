@@ -71,6 +71,36 @@ TEST_F(Translation, MousePositionsStayInsideTheClientArea) {
     }
 }
 
+TEST_F(Translation, MousePositionsFollowTheLetterboxOfTheRealWindowSize) {
+    struct Case {
+        int width, height; // the window's drawable
+        int x, y;          // the mouse in it
+        int layoutX, layoutY;
+    } cases[] = {
+        {640, 480, 10, 20, 10, 20},      // windowed: as they come
+        {1024, 768, 512, 384, 320, 240}, // scaled 1.6 without bars
+        {1024, 768, 8, 8, 5, 5},           {1024, 768, 1023, 767, 639, 479},
+        {1280, 720, 640, 360, 320, 240},  // 960 x 720 between bars of 160
+        {1280, 720, 162, 2, 1, 1},        // just inside the picture's top left
+        {1280, 720, 100, 300, 0, 200},    // on the left bar: the picture's left edge
+        {1280, 720, 1200, 360, 639, 240}, // on the right bar
+        {1280, 720, 1119, 719, 639, 479},  {1280, 1024, 640, 10, 320, 0}, // 1280 x 960 between bars of 32
+        {1280, 1024, 640, 32, 320, 0},     {1280, 1024, 640, 991, 320, 479},
+        {1280, 1024, 640, 1000, 320, 479},
+    };
+    for (const Case& c : cases) {
+        translator.SetDrawableSize(c.width, c.height);
+        const auto down = translator.Translate(Button(SDL_BUTTON_LEFT, true, c.x, c.y));
+        const auto move = translator.Translate(Motion(c.x, c.y));
+        ASSERT_EQ(down.messages.size(), 1u);
+        ASSERT_EQ(move.messages.size(), 1u);
+        EXPECT_EQ(down.messages[0].lParam, MAKELPARAM(c.layoutX, c.layoutY))
+            << c.width << " x " << c.height << " at " << c.x << "," << c.y;
+        EXPECT_EQ(move.messages[0].lParam, down.messages[0].lParam);
+        translator.Translate(Button(SDL_BUTTON_LEFT, false, c.x, c.y));
+    }
+}
+
 TEST_F(Translation, ButtonMessagesCarryTheButtonsHeldAfterTheChange) {
     EXPECT_THAT(translator.Translate(Button(SDL_BUTTON_LEFT, true, 5, 6)).messages,
                 ElementsAre(WindowMessage{WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 6)}));
@@ -148,7 +178,11 @@ TEST_F(Translation, WindowEvents) {
     EXPECT_THAT(translator.Translate(Window(SDL_WINDOWEVENT_CLOSE)).messages,
                 ElementsAre(WindowMessage{WM_SYSCOMMAND, SC_CLOSE, 0}));
     EXPECT_EQ(translator.Translate(Window(SDL_WINDOWEVENT_MINIMIZED)).iconic, true);
-    EXPECT_EQ(translator.Translate(Window(SDL_WINDOWEVENT_RESTORED)).iconic, false);
+    const auto restored = translator.Translate(Window(SDL_WINDOWEVENT_RESTORED));
+    EXPECT_EQ(restored.iconic, false);
+    EXPECT_TRUE(restored.uncovered);
+    EXPECT_TRUE(translator.Translate(Window(SDL_WINDOWEVENT_EXPOSED)).uncovered);
+    EXPECT_FALSE(translator.Translate(Window(SDL_WINDOWEVENT_MOVED)).uncovered);
     const auto maximized = translator.Translate(Window(SDL_WINDOWEVENT_MAXIMIZED));
     EXPECT_TRUE(maximized.undoMaximize);
     EXPECT_THAT(maximized.messages, ElementsAre(WindowMessage{WM_SYSCOMMAND, SC_MAXIMIZE, 0}));

@@ -11,6 +11,7 @@
 
 #include "platform/dxut/command_line.h"
 #include "platform/dxut/dxut.h"
+#include "platform/dxut/letterbox.h"
 #include "platform/win32/window_internal.h"
 
 namespace {
@@ -128,6 +129,33 @@ protected:
         ASSERT_EQ(DXUTCreateDevice(true, 640, 480), S_OK);
     }
 
+    // The shown picture can be read back only from a headless driver's framebuffer in memory.
+    static bool Readable() {
+        const std::string driver = SDL_GetCurrentVideoDriver();
+        return driver == "offscreen" || driver == "dummy";
+    }
+
+    static SDL_Window* Sdl() { return win32::SdlWindowOf(DXUTGetHWND()); }
+
+    // Delivers the events to the window and runs the main loop for one frame; the window stays.
+    static void OneFrameWith(std::vector<SDL_Event> events) {
+        g_onFrameMove = [] { PostQuitMessage(0); };
+        for (SDL_Event& event : events) {
+            event.window.windowID = SDL_GetWindowID(Sdl()); // the same place in every event kind
+            SDL_PushEvent(&event);
+        }
+        DXUTMainLoop();
+        g_onFrameMove = nullptr;
+    }
+
+    static SDL_Event Motion(int x, int y) {
+        SDL_Event motion{};
+        motion.type = SDL_MOUSEMOTION;
+        motion.motion.x = x;
+        motion.motion.y = y;
+        return motion;
+    }
+
     static uint32_t ShownPixel(int x, int y) {
         SDL_Surface* surface = SDL_GetWindowSurface(win32::SdlWindowOf(DXUTGetHWND()));
         if (!surface)
@@ -197,9 +225,7 @@ TEST_F(Framework, SecondWindowCreationCreatesNothingAndLongTitlesAreCut) {
 
 TEST_F(Framework, EachFrameMovesThenRendersThenPresents) {
     Start();
-    // The shown picture can be read back only from a headless driver's framebuffer in memory.
-    const std::string driver = SDL_GetCurrentVideoDriver();
-    const bool readable = driver == "offscreen" || driver == "dummy";
+    const bool readable = Readable();
     g_log.clear();
     g_clearColour = 0xFFFF0000;
     DXUTRender3DEnvironment();
@@ -212,6 +238,41 @@ TEST_F(Framework, EachFrameMovesThenRendersThenPresents) {
         EXPECT_EQ(ShownPixel(639, 479), 0x00FF00u);
     }
     EXPECT_THAT(g_log, ElementsAre("move", "render", "move", "render"));
+}
+
+TEST_F(Framework, TheWindowAppearsWithItsFirstFrame) {
+    Start();
+    EXPECT_TRUE(SDL_GetWindowFlags(Sdl()) & SDL_WINDOW_HIDDEN);
+    g_clearColour = 0xFF102030;
+    DXUTRender3DEnvironment();
+    EXPECT_FALSE(SDL_GetWindowFlags(Sdl()) & SDL_WINDOW_HIDDEN);
+    if (Readable()) {
+        EXPECT_EQ(ShownPixel(5, 5), 0x102030u);
+    }
+}
+
+TEST_F(Framework, AnUncoveredWindowGetsTheLastFrameAgainBeforeTheNextOne) {
+    Start();
+    if (!Readable())
+        GTEST_SKIP() << "the shown picture cannot be read back";
+    g_clearColour = 0xFF0000FF;
+    DXUTRender3DEnvironment();
+    // Changed behind the presenter's back: only showing the back buffer again brings it to the window.
+    DXUTGetD3D9Device()->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF00FF00, 1.0f, 0);
+    uint32_t atFrameMove = 0;
+    int frames = 0;
+    g_onFrameMove = [&] {
+        if (++frames == 1)
+            atFrameMove = ShownPixel(10, 10);
+        DXUTShutdown(0);
+    };
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    exposed.window.windowID = SDL_GetWindowID(Sdl());
+    SDL_PushEvent(&exposed);
+    DXUTMainLoop();
+    EXPECT_EQ(atFrameMove, 0x00FF00u);
 }
 
 TEST_F(Framework, NestedFramesRunInsideAFrameMoveButNotInsideDrawing) {
@@ -258,19 +319,55 @@ TEST_F(Framework, TimerMessagesEvery16MillisecondsReachTheMessageProcedure) {
     EXPECT_EQ(Only({"render"}).size(), 42u + 10u);
 }
 
-TEST_F(Framework, ToggleGoesThroughLostAndReset) {
+TEST_F(Framework, ToggleGoesThroughLostAndResetAndLetterboxesThePictureAndTheMouse) {
     Start();
     g_log.clear();
     ASSERT_EQ(DXUTToggleFullScreen(), S_OK);
     EXPECT_FALSE(DXUTIsWindowed());
-    EXPECT_TRUE(SDL_GetWindowFlags(win32::SdlWindowOf(DXUTGetHWND())) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    EXPECT_TRUE(SDL_GetWindowFlags(Sdl()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
     RECT client{};
     GetClientRect(DXUTGetHWND(), &client);
     EXPECT_EQ(client.right, 640);
     EXPECT_EQ(client.bottom, 480);
+
+    // A green frame with a red lower right quarter, scaled to the desktop (the window takes it
+    // when it appears with the first frame).
+    DXUTRender3DEnvironment();
+    int width = 0, height = 0;
+    SDL_GetWindowSize(Sdl(), &width, &height);
+    ASSERT_GT(width, 640);
+    const dxut::Placement p = dxut::Letterbox(width, height, 640, 480);
+    g_clearColour = 0xFF00FF00;
+    g_onRender = [] {
+        const D3DRECT quarter{320, 240, 640, 480};
+        DXUTGetD3D9Device()->Clear(1, &quarter, D3DCLEAR_TARGET, 0xFFFF0000, 1.0f, 0);
+    };
+    const auto shown = [&](int layoutX, int layoutY) {
+        return ShownPixel(p.x + (layoutX * p.width + p.width / 2) / 640,
+                          p.y + (layoutY * p.height + p.height / 2) / 480);
+    };
+    g_log.clear();
+    OneFrameWith({Motion(p.x + p.width / 2, p.y + p.height / 2), Motion(p.x + p.width - 1, p.y)});
+    EXPECT_THAT((std::vector<std::string>{"mouse 00 320,240", "mouse 00 639,0"}), IsSubsetOf(g_log));
+    if (Readable()) {
+        EXPECT_EQ(shown(318, 238), 0x00FF00u);
+        EXPECT_EQ(shown(322, 242), 0xFF0000u);
+        EXPECT_EQ(shown(639, 479), 0xFF0000u);
+    }
+
+    g_log.clear();
     ASSERT_EQ(DXUTToggleFullScreen(), S_OK);
     EXPECT_TRUE(DXUTIsWindowed());
-    EXPECT_THAT(g_log, ElementsAre("lost", "reset", "lost", "reset"));
+    EXPECT_THAT(g_log, ElementsAre("lost", "reset"));
+    SDL_GetWindowSize(Sdl(), &width, &height);
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 480);
+    OneFrameWith({Motion(100, 100)});
+    EXPECT_THAT((std::vector<std::string>{"mouse 00 100,100"}), IsSubsetOf(g_log));
+    if (Readable()) {
+        EXPECT_EQ(ShownPixel(318, 238), 0x00FF00u);
+        EXPECT_EQ(ShownPixel(322, 242), 0xFF0000u);
+    }
 }
 
 TEST_F(Framework, AltEnterTogglesOnlyWithHotKeysOn) {
@@ -344,7 +441,7 @@ TEST_F(Framework, SdlInputReachesTheCallbacks) {
             DXUTShutdown(0);
     };
     Start();
-    const Uint32 id = SDL_GetWindowID(win32::SdlWindowOf(DXUTGetHWND()));
+    const Uint32 id = SDL_GetWindowID(Sdl());
     SDL_Event motion{};
     motion.type = SDL_MOUSEMOTION;
     motion.motion.windowID = id;

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <unistd.h>
 
 #include <climits>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/win32/win32.h"
+#include "platform/win32/window_internal.h"
 
 namespace {
 
@@ -153,6 +155,47 @@ TEST_F(Windows, MinimizeAndRestoreAreReportedAsSizeMessages) {
     }();
     EXPECT_THAT(sizes, testing::ElementsAre(Seen{WM_SIZE, SIZE_MINIMIZED, 0},
                                             Seen{WM_SIZE, SIZE_RESTORED, MAKELPARAM(640, 480)}));
+}
+
+TEST_F(Windows, AMaximizeBoxLetsTheDesktopResizeTheWindowButItsSizeStaysFixed) {
+    const HWND plain = Create(WS_CAPTION | WS_SYSMENU);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FALSE(SDL_GetWindowFlags(win32::SdlWindowOf(plain)) & SDL_WINDOW_RESIZABLE);
+    DestroyWindow(plain);
+
+    // Desktops offer a maximize only to windows they may resize.
+    const HWND window = Create(0x00CB0000);
+    ASSERT_NE(window, nullptr);
+    SDL_Window* sdl = win32::SdlWindowOf(window);
+    EXPECT_TRUE(SDL_GetWindowFlags(sdl) & SDL_WINDOW_RESIZABLE);
+    int width = 0, height = 0;
+    SDL_GetWindowMinimumSize(sdl, &width, &height);
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 480);
+
+    // The desktop resizes it: the window takes its client size back, and that is what it reports.
+    const auto deliver = [] {
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            win32::NoteWindowEvent(event);
+    };
+    ShowWindow(window, SW_SHOW);
+    SDL_SetWindowSize(sdl, 800, 600);
+    deliver();
+    ASSERT_TRUE(win32::DrawableSize(window, &width, &height));
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 480);
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, 640);
+
+    // Full screen is the desktop's size.
+    SDL_SetWindowFullscreen(sdl, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    deliver();
+    ASSERT_TRUE(win32::DrawableSize(window, &width, &height));
+    EXPECT_GT(width, 640);
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, 640);
 }
 
 TEST_F(Windows, CloseCommandDestroysTheWindow) {
