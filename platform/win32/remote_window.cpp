@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -13,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/mutex.h"
+#include "platform/win32/runtime_folder.h"
 #include "platform/win32/win32.h"
 
 namespace win32 {
@@ -58,7 +59,7 @@ bool SocketAddress(LPCWSTR className, LPCWSTR windowName, sockaddr_un* address) 
     if (name.find(u'/') != std::u16string::npos)
         return false;
     const std::string path = KernelObjectPath(name, ".window");
-    if (path.size() >= sizeof(address->sun_path))
+    if (path.empty() || path.size() >= sizeof(address->sun_path))
         return false;
     std::memset(address, 0, sizeof *address);
     address->sun_family = AF_UNIX;
@@ -130,7 +131,9 @@ bool PublishWindow(HWND window, LPCWSTR className, LPCWSTR windowName) {
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
         return false;
-    if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || listen(fd, 4) != 0) {
+    // Nobody can connect before listen, so the mode is set before anyone could use a wider one.
+    if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        chmod(address.sun_path, 0600) != 0 || listen(fd, 4) != 0) {
         close(fd);
         return false;
     }
