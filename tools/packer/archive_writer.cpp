@@ -11,6 +11,8 @@ namespace {
 constexpr uint32_t kVersion = 3;
 constexpr uint32_t kHeaderSize = 24;
 constexpr uint32_t kRecordSize = 12;
+constexpr std::string_view kOpenMarker = "<cuename>\"";
+constexpr std::string_view kCloseMarker = "\"</cuename>";
 
 void PutWord(std::vector<uint8_t>& out, uint64_t at, uint64_t value) {
     for (int i = 0; i < 4; ++i)
@@ -40,11 +42,15 @@ std::string ArchivePathFault(std::string_view path) {
             return "the path has a '" + std::string(segment) + "' segment";
         start = end + 1;
     }
+    // Readers take the name up to the first closing marker, searched from the name's start: a path
+    // that begins with the marker's text after its quote would read back empty.
+    if (path.starts_with(kCloseMarker.substr(1)))
+        return "the path begins with " + std::string(kCloseMarker.substr(1));
     return {};
 }
 
 std::string EntryName(const std::string& path) {
-    std::string name = "<cuename>\"" + path + "\"</cuename>";
+    std::string name = std::string(kOpenMarker) + path + std::string(kCloseMarker);
     name.push_back('\0');
     while (name.size() % 4 != 0)
         name.push_back('\0');

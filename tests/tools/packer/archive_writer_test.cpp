@@ -102,13 +102,15 @@ TEST(BuildArchive, RefusesPathsThatCannotBeStoredOrLeaveTheTree) {
                                          "./data/a.png",
                                          "data//a.png",
                                          "data/",
-                                         "data\\a.png"};
+                                         "data\\a.png",
+                                         "</cuename>a.png"};
     for (const std::string& path : paths) {
         EXPECT_NE(ArchivePathFault(path), "") << path;
         const std::vector<ArchiveEntry> entries{{path, {}}};
         EXPECT_THROW(BuildArchive(entries), std::invalid_argument) << path;
     }
-    for (const std::string path : {"data/tq/Loading/txt_loding.png", "a", "data/..x/x..", ".hidden/a.b"})
+    for (const std::string path :
+         {"data/tq/Loading/txt_loding.png", "a", "data/..x/x..", ".hidden/a.b", "a</cuename>"})
         EXPECT_EQ(ArchivePathFault(path), "") << path;
 }
 
