@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/e2e/game/x_session.h"
+#include "tests/support/scoped_environment.h"
 
 namespace {
 
@@ -28,11 +29,7 @@ std::vector<std::string> OwnLines(const std::string& path) {
 
 class SingleInstanceEndToEnd : public testing::Test {
 protected:
-    void SetUp() override {
-        char folder[] = "/tmp/zx-single-e2e-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        runtime = folder;
-    }
+    void SetUp() override { ASSERT_NE(runtime, ""); }
     // Copies that have not ended (and been reaped) yet are killed.
     void TearDown() override {
         for (const pid_t pid : started) {
@@ -40,7 +37,6 @@ protected:
             kill(pid, SIGKILL);
             e2e::WaitExit(pid, 5000);
         }
-        std::system(("rm -rf '" + runtime + "'").c_str());
     }
     pid_t Start(const std::map<std::string, std::string>& env, const std::string& errors = "") {
         const pid_t pid = errors.empty() ? e2e::Spawn({ZX_GAME_PROGRAM}, env)
@@ -58,7 +54,8 @@ protected:
         return code;
     }
 
-    std::string runtime;
+    zxtest::TempFolder folder{"zx-single-e2e"};
+    const std::string runtime = folder.Path();
     std::vector<pid_t> started;
 };
 

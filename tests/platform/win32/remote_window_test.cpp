@@ -12,7 +12,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -25,6 +24,7 @@
 #include "platform/win32/remote_server.h"
 #include "platform/win32/runtime_folder.h"
 #include "platform/win32/win32.h"
+#include "tests/support/scoped_environment.h"
 
 namespace {
 
@@ -98,12 +98,7 @@ private:
 class RemoteWindow : public testing::Test {
 protected:
     void SetUp() override {
-        char folder[] = "/tmp/zx-remote-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        runtime = folder;
-        const char* old = std::getenv("XDG_RUNTIME_DIR");
-        saved = old ? old : "";
-        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        ASSERT_NE(runtime.Path(), "");
         WNDCLASSEXW windowClass{};
         windowClass.cbSize = sizeof windowClass;
         windowClass.lpfnWndProc = DefWindowProcW;
@@ -120,8 +115,6 @@ protected:
         if (window)
             DestroyWindow(window);
         win32::ServeRemoteRequests(); // the publication ends with its window
-        saved.empty() ? unsetenv("XDG_RUNTIME_DIR") : setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
-        std::system(("rm -rf '" + runtime + "'").c_str());
     }
 
     // Reads the window's messages, as the main loop does, until done or the time is up.
@@ -145,8 +138,8 @@ protected:
         return done();
     }
 
-    std::string runtime;
-    std::string saved;
+    zxtest::TempFolder runtime{"zx-remote"};
+    zxtest::ScopedVariable runtimeVariable{"XDG_RUNTIME_DIR", runtime.Path()};
     HWND window = nullptr;
 };
 

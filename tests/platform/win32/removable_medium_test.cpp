@@ -7,40 +7,35 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "tests/support/scoped_environment.h"
+
 namespace {
 
 class MediumWatch : public testing::Test {
 protected:
     void SetUp() override {
-        char made[] = "/tmp/zx-medium-XXXXXX";
-        ASSERT_NE(mkdtemp(made), nullptr);
-        folder = made;
-        table = folder + "/mountinfo";
-        const std::string program = folder + "/game";
+        ASSERT_NE(folder.Path(), "");
+        table = folder.Path() + "/mountinfo";
+        const std::string program = folder.Path() + "/game";
         std::ofstream(program) << "x";
         root = "22 1 8:1 / / rw - ext4 /dev/sda1 rw\n";
-        medium = "40 22 8:17 / " + folder + " rw - vfat /dev/sdb1 rw\n";
+        medium = "40 22 8:17 / " + folder.Path() + " rw - vfat /dev/sdb1 rw\n";
         Write(root + medium);
         watch = std::make_unique<win32::RemovableMedium>(program, table);
         ASSERT_TRUE(watch->IsWatching());
         ASSERT_FALSE(watch->WasRemoved());
     }
-    void TearDown() override {
-        watch.reset();
-        std::filesystem::remove_all(folder);
-    }
     // Rewrites the table in place (the watch keeps it open), as the kernel's table changes.
     void Write(const std::string& text) { std::ofstream(table, std::ios::trunc) << text; }
 
-    std::string folder, table, root, medium;
+    zxtest::TempFolder folder{"zx-medium"};
+    std::string table, root, medium;
     std::unique_ptr<win32::RemovableMedium> watch;
 };
 

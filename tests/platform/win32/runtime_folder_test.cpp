@@ -7,51 +7,30 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/win32/mutex.h"
 #include "platform/win32/win32.h"
+#include "tests/support/scoped_environment.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class RuntimeFolder : public testing::Test {
 protected:
-    void SetUp() override {
-        char folder[] = "/tmp/zx-runtime-test-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        temporary = folder;
-        Save("XDG_RUNTIME_DIR");
-        Save("TMPDIR");
-        unsetenv("XDG_RUNTIME_DIR");
-        setenv("TMPDIR", temporary.c_str(), 1);
-        own = temporary + "/zx-runtime-" + std::to_string(geteuid());
-    }
-    void TearDown() override {
-        for (const auto& [name, value] : saved)
-            value.empty() ? unsetenv(name.c_str()) : setenv(name.c_str(), value.c_str(), 1);
-        fs::remove_all(temporary);
-    }
-    void Save(const char* name) {
-        const char* value = std::getenv(name);
-        saved.emplace_back(name, value ? value : "");
-    }
-
-    std::string temporary; // stands for the shared /tmp
-    std::string own;       // the folder the fallback should use
-    std::vector<std::pair<std::string, std::string>> saved;
+    zxtest::TempFolder shared{"zx-runtime-test"}; // stands for the shared /tmp
+    zxtest::ScopedVariable noRuntime{"XDG_RUNTIME_DIR", nullptr};
+    zxtest::ScopedVariable temporary{"TMPDIR", shared.Path()};
+    // The folder the fallback should use.
+    const std::string own = shared.Path() + "/zx-runtime-" + std::to_string(geteuid());
 };
 
 TEST_F(RuntimeFolder, TheSessionsFolderIsUsedAsItIs) {
-    setenv("XDG_RUNTIME_DIR", temporary.c_str(), 1);
-    EXPECT_EQ(win32::RuntimeFolder(), temporary);
-    EXPECT_EQ(win32::KernelObjectPath(u"Name", ".lock"), temporary + "/Name.lock");
-    EXPECT_FALSE(fs::exists(own));
+    const zxtest::ScopedVariable runtime("XDG_RUNTIME_DIR", shared.Path());
+    EXPECT_EQ(win32::RuntimeFolder(), shared.Path());
+    EXPECT_EQ(win32::KernelObjectPath(u"Name", ".lock"), shared.Path() + "/Name.lock");
+    EXPECT_NE(access(own.c_str(), F_OK), 0) << "no fallback made";
 }
 
 TEST_F(RuntimeFolder, WithoutOneTheFallbackIsMadeForThisUserOnly) {
@@ -68,7 +47,7 @@ TEST_F(RuntimeFolder, WithoutOneTheFallbackIsMadeForThisUserOnly) {
 // A squatter's lock file in the shared folder, under the name the program once used there, held
 // open and locked: it no longer keeps the program from starting.
 TEST_F(RuntimeFolder, ALockPlantedInTheSharedFolderHoldsNothing) {
-    const std::string planted = temporary + "/SquatTest-" + std::to_string(geteuid()) + ".lock";
+    const std::string planted = shared.Path() + "/SquatTest-" + std::to_string(geteuid()) + ".lock";
     const int squatter = open(planted.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     ASSERT_GE(squatter, 0);
     ASSERT_EQ(flock(squatter, LOCK_EX | LOCK_NB), 0);
