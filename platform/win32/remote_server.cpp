@@ -19,6 +19,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr int kAcceptRetryMs = 100;
+
 int MillisecondsUntil(Clock::time_point when, Clock::time_point now) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(when - now).count();
     return int(std::clamp<int64_t>(left, 0, INT32_MAX));
@@ -80,11 +82,16 @@ void RemoteWindowServer::Run() {
         close(client.fd);
         client.fd = -1;
     };
+    // After a failed accept (no descriptor left) the connection stays queued and the listener stays
+    // readable: wait a while instead of trying again at once.
+    Clock::time_point acceptAgainAt{};
     while (!m_stop) {
         Clock::time_point now = Clock::now();
         int timeoutMs = -1;
-        watched.assign({pollfd{m_wake, POLLIN, 0},
-                        pollfd{m_listener, short(clients.size() < kMaxClients ? POLLIN : 0), 0}});
+        const bool accepting = clients.size() < kMaxClients && now >= acceptAgainAt;
+        if (now < acceptAgainAt)
+            timeoutMs = MillisecondsUntil(acceptAgainAt, now);
+        watched.assign({pollfd{m_wake, POLLIN, 0}, pollfd{m_listener, short(accepting ? POLLIN : 0), 0}});
         for (const Client& client : clients) {
             watched.push_back(pollfd{client.fd, POLLIN, 0});
             Clock::time_point due = client.dropAt;
@@ -154,8 +161,11 @@ void RemoteWindowServer::Run() {
         if (watched[1].revents) {
             while (clients.size() < kMaxClients) {
                 const int fd = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-                if (fd < 0)
+                if (fd < 0) {
+                    if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR && errno != ECONNABORTED)
+                        acceptAgainAt = now + std::chrono::milliseconds(kAcceptRetryMs);
                     break;
+                }
                 clients.push_back(
                     Client{fd, now + std::chrono::milliseconds(kClientLifetimeMs), {}, 0, 0, now});
             }

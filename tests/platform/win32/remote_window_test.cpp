@@ -5,6 +5,7 @@
 
 #include <dirent.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -225,6 +226,44 @@ TEST_F(RemoteWindow, ACopyThatNeverAnswersCostsTheAskerAtMostTheBound) {
             close(fd);
         close(listener);
     }
+}
+
+// With no descriptor left, a waiting connection cannot be accepted and the listener stays readable:
+// the serving thread must wait, not spin. (Under heavy load a spinning thread may get too little
+// processor time to show; a thread that waits never fails this.)
+TEST(RemoteWindowServer, NoDescriptorLeftIsWaitedOutNotSpunOn) {
+    const zxtest::TempFolder folder("zx-server");
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, (folder.Path() + "/socket").c_str(), sizeof address.sun_path - 1);
+    const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 4), 0);
+    win32::RemoteWindowServer server(listener, false);
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    const int lowestFree = dup(0);
+    ASSERT_GE(lowestFree, 0);
+    close(lowestFree);
+    rlimit one = saved;
+    one.rlim_cur = rlim_t(lowestFree + 1); // room for the client's socket only
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &one), 0);
+    const int client = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool connected =
+        client >= 0 && connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    getrusage(RUSAGE_SELF, &after);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+    ASSERT_TRUE(connected);
+    auto seconds = [](const rusage& usage) {
+        return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+               double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    };
+    EXPECT_LT(seconds(after) - seconds(before), 0.3) << "processor time while one second passed";
+    close(client);
 }
 
 } // namespace
