@@ -19,7 +19,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kAcceptRetryMs = 100;
+// After a failure for want of a resource, the pause before the next try.
+constexpr int kRetryMs = 100;
 
 int MillisecondsUntil(Clock::time_point when, Clock::time_point now) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(when - now).count();
@@ -100,8 +101,12 @@ void RemoteWindowServer::Run() {
             const int wait = MillisecondsUntil(due, now);
             timeoutMs = timeoutMs < 0 ? wait : std::min(timeoutMs, wait);
         }
-        if (poll(watched.data(), watched.size(), timeoutMs) < 0 && errno != EINTR)
-            break;
+        if (poll(watched.data(), watched.size(), timeoutMs) < 0) {
+            // Interrupted, or short of kernel memory for a moment: serving goes on after a pause.
+            if (errno != EINTR)
+                std::this_thread::sleep_for(std::chrono::milliseconds(kRetryMs));
+            continue;
+        }
         if (watched[0].revents)
             Drain(m_wake);
         now = Clock::now();
@@ -163,7 +168,7 @@ void RemoteWindowServer::Run() {
                 const int fd = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
                 if (fd < 0) {
                     if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR && errno != ECONNABORTED)
-                        acceptAgainAt = now + std::chrono::milliseconds(kAcceptRetryMs);
+                        acceptAgainAt = now + std::chrono::milliseconds(kRetryMs);
                     break;
                 }
                 clients.push_back(

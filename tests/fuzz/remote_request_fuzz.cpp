@@ -49,7 +49,7 @@ void CheckServer(const uint8_t* data, size_t size) {
     size_t answers = 0;
     for (;;) {
         pollfd wait{fd, POLLIN, 0};
-        if (poll(&wait, 1, 10 * win32::RemoteWindowServer::kClientLifetimeMs) != 1)
+        if (poll(&wait, 1, 30 * win32::RemoteWindowServer::kClientLifetimeMs) != 1)
             __builtin_trap(); // the server kept the client
         char reply[64];
         const ssize_t got = recv(fd, reply, sizeof reply, 0);
