@@ -30,7 +30,7 @@ run() { # fuzzer executable
   if "$1" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$PWD/build/fuzz/" \
     "${args[@]}" \
     >"build/fuzz/$name.log" 2>&1; then
-    echo "-- $name: $(grep -a -m1 ' DONE ' "build/fuzz/$name.log" || echo done)"
+    echo "-- $name: $(grep -a -m1 -E '[[:space:]]DONE[[:space:]]' "build/fuzz/$name.log" || echo done)"
   else
     echo "-- $name FAILED:"
     tail -n 60 "build/fuzz/$name.log"
