@@ -1,5 +1,6 @@
-// Tests that change the process's surroundings for their own scope: a fresh temporary folder, and
-// environment variables, each put back as it was at the end of the scope.
+// Tests that change the process's surroundings for their own scope: a fresh temporary folder,
+// environment variables and the number of descriptors it may open, each put back as it was at the end
+// of the scope.
 #pragma once
 
 #include <optional>
@@ -33,6 +34,21 @@ public:
 private:
     std::string m_name;
     std::optional<std::string> m_saved;
+};
+
+// Lets the process open at most `spare` more descriptors until the end of the scope (its soft
+// RLIMIT_NOFILE lowered to the lowest free descriptor plus spare). Active() is false when it failed.
+class DescriptorLimit {
+public:
+    explicit DescriptorLimit(int spare);
+    ~DescriptorLimit();
+    DescriptorLimit(const DescriptorLimit&) = delete;
+    DescriptorLimit& operator=(const DescriptorLimit&) = delete;
+    bool Active() const { return m_active; }
+
+private:
+    bool m_active = false;
+    unsigned long long m_saved = 0;
 };
 
 } // namespace zxtest

@@ -241,22 +241,19 @@ TEST(RemoteWindowServer, NoDescriptorLeftIsWaitedOutNotSpunOn) {
     ASSERT_EQ(listen(listener, 4), 0);
     win32::RemoteWindowServer server(listener, false);
 
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
-    const int lowestFree = dup(0);
-    ASSERT_GE(lowestFree, 0);
-    close(lowestFree);
-    rlimit one = saved;
-    one.rlim_cur = rlim_t(lowestFree + 1); // room for the client's socket only
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &one), 0);
-    const int client = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const bool connected =
-        client >= 0 && connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     rusage before{}, after{};
-    getrusage(RUSAGE_SELF, &before);
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    getrusage(RUSAGE_SELF, &after);
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+    bool connected = false;
+    int client = -1;
+    {
+        const zxtest::DescriptorLimit limit(1); // room for the client's socket only
+        ASSERT_TRUE(limit.Active());
+        client = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        connected =
+            client >= 0 && connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        getrusage(RUSAGE_SELF, &before);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        getrusage(RUSAGE_SELF, &after);
+    }
     ASSERT_TRUE(connected);
     auto seconds = [](const rusage& usage) {
         return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +

@@ -3,7 +3,6 @@
 #include "platform/win32/removable_medium.h"
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,17 +41,14 @@ protected:
 // Every descriptor in use (idle clients once did that) and then a mount event elsewhere.
 TEST_F(MediumWatch, NoDescriptorLeftIsNoRemoval) {
     Write(root + medium + "41 22 8:33 / /media/other rw - vfat /dev/sdc1 rw\n");
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
-    const int lowestFree = dup(0);
-    ASSERT_GE(lowestFree, 0);
-    close(lowestFree);
-    rlimit none = saved;
-    none.rlim_cur = rlim_t(lowestFree);
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
-    const bool opened = open("/dev/null", O_RDONLY | O_CLOEXEC) >= 0;
-    const bool removed = watch->WasRemoved();
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+    bool opened = true;
+    bool removed = true;
+    {
+        const zxtest::DescriptorLimit none(0);
+        ASSERT_TRUE(none.Active());
+        opened = open("/dev/null", O_RDONLY | O_CLOEXEC) >= 0;
+        removed = watch->WasRemoved();
+    }
     ASSERT_FALSE(opened) << "descriptors should have run out";
     EXPECT_FALSE(removed);
 
