@@ -1,5 +1,6 @@
 // Writing the failure log. The file is opened without following a link at its name and written only
-// when it is a regular file, so a planted link or device is never truncated.
+// when it is a regular file with no other name, so a planted link (symbolic or hard), folder or device
+// is never truncated.
 #include "sound/sound_log.h"
 
 #include <fcntl.h>
@@ -17,7 +18,7 @@ void WriteLog(const std::string& text) {
     if (fd < 0)
         return;
     struct stat st;
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ftruncate(fd, 0) == 0) {
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && ftruncate(fd, 0) == 0) {
         size_t done = 0;
         while (done < text.size()) {
             const ssize_t n = write(fd, text.data() + done, text.size() - done);

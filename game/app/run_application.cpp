@@ -1,6 +1,9 @@
 #include "game/app/run_application.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "engine/app/framework_callbacks.h"
 #include "game/app/create_window.h"
@@ -24,6 +27,25 @@ SArchiveImage Locate(HINSTANCE instance, unsigned id) {
     return {static_cast<const u8*>(LockResource(loaded)), u32(SizeofResource(instance, resource))};
 }
 
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Nobody would see a box: the reason goes to standard error, on one line.
+void ReportNoDisplay() {
+    if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr, "Zenthorix: cannot open its window: there is no display "
+                             "(neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
+        return;
+    }
+    const std::string display = IsSet("DISPLAY")
+                                    ? std::string("DISPLAY=") + std::getenv("DISPLAY")
+                                    : std::string("WAYLAND_DISPLAY=") + std::getenv("WAYLAND_DISPLAY");
+    std::fprintf(stderr, "Zenthorix: cannot open its window: the display (%s) cannot be reached\n",
+                 display.c_str());
+}
+
 } // namespace
 
 void LocateArchiveImages(HINSTANCE instance) {
@@ -36,8 +58,13 @@ int RunApplication(HINSTANCE instance) {
     auto single = std::make_unique<CSingleInstance>();
     const std::u16string title = u"Zenthorix";
     const std::u16string className = u"ZenthoWindowClass";
-    if (!single->IsFirstInstance(title, className))
-        return single->GetState() == CSingleInstance::kMutexFailed ? kExitMutexFailed : 0;
+    if (!single->IsFirstInstance(title, className)) {
+        if (single->GetState() != CSingleInstance::kMutexFailed)
+            return 0;
+        std::fprintf(stderr, "Zenthorix: cannot start: the single-instance lock cannot be made (%s)\n",
+                     single->GetFailure().c_str());
+        return kExitMutexFailed;
+    }
 
     CFontListWarmUp fontList;
     LocateArchiveImages(instance);
@@ -51,9 +78,14 @@ int RunApplication(HINSTANCE instance) {
     DXUTInit(true, true, u"dummy -width:640 -height:480");
     DXUTSetHotkeyHandling(app.GetHandleAltEnter(), app.GetHandleEscape(), app.GetHandlePause());
     DXUTSetCursorSettings(true, false);
-    if (FAILED(DXUTCreateWindow(app.GetWindowTitle().c_str(), LoadIconW(instance, MAKEINTRESOURCEW(kIconId)),
-                                app.GetWindowClassName().c_str(), instance)))
+    const HRESULT created =
+        DXUTCreateWindow(app.GetWindowTitle().c_str(), LoadIconW(instance, MAKEINTRESOURCEW(kIconId)),
+                         app.GetWindowClassName().c_str(), instance);
+    if (FAILED(created)) {
+        if (created == HRESULT_FROM_WIN32(ERROR_DISPLAY_UNAVAILABLE))
+            ReportNoDisplay();
         return kExitNoWindow;
+    }
     if (FAILED(DXUTCreateDevice(app.IsWindowed(), app.GetWidth(), app.GetHeight())))
         return kExitNoWindow;
     fontList.Wait();

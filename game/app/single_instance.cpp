@@ -5,9 +5,10 @@
 #include "platform/win32/win32.h"
 
 CSingleInstance::CSingleInstance() : m_mutex(CreateMutexW(nullptr, TRUE, kMutexName)) {
-    if (!m_mutex)
+    if (!m_mutex) {
         m_state = kMutexFailed;
-    else if (GetLastError() == ERROR_ALREADY_EXISTS)
+        m_failure = win32::LastMutexFailure();
+    } else if (GetLastError() == ERROR_ALREADY_EXISTS)
         m_state = kAlreadyRunning;
 }
 

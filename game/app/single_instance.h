@@ -25,10 +25,13 @@ public:
     bool IsFirstInstance(const std::u16string& title, const std::u16string& className);
 
     u32 GetState() const { return m_state; }
+    // Why the mutex could not be made (state kMutexFailed), in words.
+    const std::string& GetFailure() const { return m_failure; }
 
 private:
     HANDLE m_mutex = nullptr;
     u32 m_state = kFirst;
+    std::string m_failure;
 };
 
 inline constexpr const char16_t* kMutexName = u"Mutex_Ferlo";

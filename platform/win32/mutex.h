@@ -11,13 +11,13 @@
 inline constexpr DWORD ERROR_ACCESS_DENIED = 5;
 
 // Attributes are not supported (must be null); initialOwner is implied for the first copy. Null, with
-// the error set, when the lock file cannot be opened or the name is empty or holds a '/'.
+// the error set, when the lock file cannot be opened or the name is empty or holds a '/'. The lock
+// file lives in the runtime folder (platform/win32/runtime_folder.h).
 HANDLE CreateMutexW(void* attributes, BOOL initialOwner, LPCWSTR name);
 
 namespace win32 {
 
-// Where the lock file of a named kernel object lives: $XDG_RUNTIME_DIR/<name>.lock, else the
-// temporary folder with the user's id in the name.
-std::string KernelObjectPath(const std::u16string& name, const char* suffix);
+// Why the last CreateMutexW of this thread returned null, in words for a person ("" after success).
+const std::string& LastMutexFailure();
 
 } // namespace win32

@@ -1,38 +1,44 @@
 #include "platform/win32/remote_window.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "platform/win32/mutex.h"
+#include "platform/win32/remote_request.h"
+#include "platform/win32/remote_server.h"
+#include "platform/win32/runtime_folder.h"
 #include "platform/win32/win32.h"
 
 namespace win32 {
 
 namespace {
 
-constexpr char kAskIconic = 'I';
-constexpr char kRaise = 'F';
-constexpr char kRestore = 'R';
-constexpr int kReplyTimeoutMs = 1000;
+using Clock = std::chrono::steady_clock;
+
+// Room for a burst of copies started at once; the server takes them a handful at a time.
+constexpr int kBacklog = 16;
+constexpr auto kConnectRetry = std::chrono::milliseconds(10);
 
 struct RemoteWindow {
     int fd;
+    Clock::time_point giveUpAt;
 };
 
 struct Publication {
     HWND window = nullptr;
-    int listener = -1;
-    std::vector<int> clients;
+    std::unique_ptr<RemoteWindowServer> server;
 };
 
 Publication& Published() {
@@ -58,7 +64,7 @@ bool SocketAddress(LPCWSTR className, LPCWSTR windowName, sockaddr_un* address) 
     if (name.find(u'/') != std::u16string::npos)
         return false;
     const std::string path = KernelObjectPath(name, ".window");
-    if (path.size() >= sizeof(address->sun_path))
+    if (path.empty() || path.size() >= sizeof(address->sun_path))
         return false;
     std::memset(address, 0, sizeof *address);
     address->sun_family = AF_UNIX;
@@ -66,15 +72,34 @@ bool SocketAddress(LPCWSTR className, LPCWSTR windowName, sockaddr_un* address) 
     return true;
 }
 
-int Connect(const sockaddr_un& address) {
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+int MillisecondsLeft(Clock::time_point giveUpAt) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(giveUpAt - Clock::now()).count();
+    return int(std::clamp<int64_t>(left, 0, INT32_MAX));
+}
+
+// A full backlog (a copy that does not accept) answers EAGAIN at once: try again until the time is up.
+int Connect(const sockaddr_un& address, Clock::time_point giveUpAt) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
         return -1;
-    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        close(fd);
-        return -1;
+    for (;;) {
+        if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+            return fd;
+        if (errno == EINPROGRESS) {
+            pollfd wait{fd, POLLOUT, 0};
+            int error = 0;
+            socklen_t size = sizeof error;
+            if (poll(&wait, 1, MillisecondsLeft(giveUpAt)) == 1 &&
+                getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0)
+                return fd;
+            break;
+        }
+        if ((errno != EAGAIN && errno != EINTR) || Clock::now() >= giveUpAt)
+            break;
+        std::this_thread::sleep_for(std::min<Clock::duration>(kConnectRetry, giveUpAt - Clock::now()));
     }
-    return fd;
+    close(fd);
+    return -1;
 }
 
 RemoteWindow* AsRemote(HWND window) {
@@ -86,80 +111,59 @@ RemoteWindow* AsRemote(HWND window) {
 }
 
 bool Send(const RemoteWindow& remote, char request) {
-    return send(remote.fd, &request, 1, MSG_NOSIGNAL) == 1;
-}
-
-// One request from a client of the published window; false when the client has gone.
-bool Serve(int client) {
-    char request = 0;
-    const ssize_t got = recv(client, &request, 1, MSG_DONTWAIT);
-    if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK))
-        return false;
-    if (got < 0)
-        return true;
-    const HWND window = Published().window;
-    switch (request) {
-    case kAskIconic: {
-        const char reply = IsIconic(window) ? 1 : 0;
-        return send(client, &reply, 1, MSG_NOSIGNAL) == 1;
-    }
-    case kRaise:
-        SetForegroundWindow(window);
-        return true;
-    case kRestore:
-        SendMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
-        return true;
-    default:
-        return false;
-    }
+    pollfd wait{remote.fd, POLLOUT, 0};
+    return poll(&wait, 1, MillisecondsLeft(remote.giveUpAt)) == 1 &&
+           send(remote.fd, &request, 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1;
 }
 
 } // namespace
 
 bool PublishWindow(HWND window, LPCWSTR className, LPCWSTR windowName) {
+    Publication& publication = Published();
+    if (!window || (publication.server && IsWindow(publication.window)))
+        return false;
+    publication.server.reset();
     sockaddr_un address{};
-    if (!window || Published().listener >= 0 || !SocketAddress(className, windowName, &address))
+    if (!SocketAddress(className, windowName, &address))
         return false;
-    // A socket nobody answers on was left by a copy that has gone.
-    const int alive = Connect(address);
-    if (alive >= 0) {
-        close(alive);
+    // A socket nobody answers on was left by a copy that has gone; one that is full is alive.
+    const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (probe < 0)
         return false;
-    }
+    const bool alive = connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
+                       errno == EAGAIN || errno == EINPROGRESS;
+    close(probe);
+    if (alive)
+        return false;
     unlink(address.sun_path);
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
         return false;
-    if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || listen(fd, 4) != 0) {
+    // Nobody can connect before listen, so the mode is set before anyone could use a wider one.
+    if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        chmod(address.sun_path, 0600) != 0 || listen(fd, kBacklog) != 0) {
         close(fd);
         return false;
     }
-    Published().window = window;
-    Published().listener = fd;
+    publication.window = window;
+    publication.server = std::make_unique<RemoteWindowServer>(fd, IsIconic(window) != FALSE);
     return true;
 }
 
 void ServeRemoteRequests() {
     Publication& publication = Published();
-    if (publication.listener < 0)
+    if (!publication.server)
         return;
     if (!IsWindow(publication.window)) {
-        for (int client : publication.clients)
-            close(client);
-        publication.clients.clear();
+        publication.server.reset();
         return;
     }
-    for (int client;
-         (client = accept4(publication.listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;)
-        publication.clients.push_back(client);
-    std::vector<int> kept;
-    for (int client : publication.clients) {
-        if (Serve(client))
-            kept.push_back(client);
-        else
-            close(client);
-    }
-    publication.clients = std::move(kept);
+    const RemoteWindowServer::Asked asked =
+        publication.server->Exchange(IsIconic(publication.window) != FALSE);
+    if (asked.restore)
+        SendMessageW(publication.window, WM_SYSCOMMAND, SC_RESTORE, 0);
+    if (asked.raise)
+        SetForegroundWindow(publication.window);
 }
 
 bool IsRemoteWindow(HWND window) {
@@ -172,7 +176,8 @@ BOOL RemoteIsIconic(HWND window) {
         return FALSE;
     pollfd wait{remote->fd, POLLIN, 0};
     char reply = 0;
-    if (poll(&wait, 1, kReplyTimeoutMs) != 1 || recv(remote->fd, &reply, 1, 0) != 1)
+    if (poll(&wait, 1, MillisecondsLeft(remote->giveUpAt)) != 1 ||
+        recv(remote->fd, &reply, 1, MSG_DONTWAIT) != 1)
         return FALSE;
     return reply ? TRUE : FALSE;
 }
@@ -192,14 +197,15 @@ LRESULT RemoteSendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 } // namespace win32
 
 HWND FindWindowW(LPCWSTR className, LPCWSTR windowName) {
+    const auto giveUpAt = win32::Clock::now() + std::chrono::milliseconds(win32::kRemoteExchangeMs);
     sockaddr_un address{};
     if (!win32::SocketAddress(className, windowName, &address))
         return nullptr;
-    const int fd = win32::Connect(address);
+    const int fd = win32::Connect(address, giveUpAt);
     if (fd < 0)
         return nullptr;
     std::lock_guard lock(win32::RemotesMutex());
     auto& remotes = win32::Remotes();
-    remotes.push_back(std::make_unique<win32::RemoteWindow>(win32::RemoteWindow{fd}));
+    remotes.push_back(std::make_unique<win32::RemoteWindow>(win32::RemoteWindow{fd, giveUpAt}));
     return reinterpret_cast<HWND>(remotes.back().get());
 }

@@ -5,21 +5,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <utility>
-#include <vector>
 
 namespace win32 {
 
 namespace {
 
-struct Mount {
-    int id = -1;
-    std::string point;
-};
+// Far beyond any real table; a larger one is not read.
+constexpr size_t kMaxTableBytes = 64u << 20;
 
 // Mount points escape space, tab, newline and backslash as octal.
 std::string Unescape(const std::string& field) {
@@ -37,13 +34,40 @@ std::string Unescape(const std::string& field) {
     return out;
 }
 
-std::vector<Mount> ReadMounts(const std::string& table) {
-    std::vector<Mount> mounts;
-    std::ifstream in(table);
+bool HoldsPath(const std::string& point, const std::string& path) {
+    if (point == "/")
+        return true;
+    return path.compare(0, point.size(), point) == 0 &&
+           (path.size() == point.size() || path[point.size()] == '/');
+}
+
+// The whole file from its start; nothing when a read fails or it is too large.
+std::optional<std::string> ReadWhole(int fd) {
+    if (fd < 0 || lseek(fd, 0, SEEK_SET) != 0)
+        return std::nullopt;
+    std::string text;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got == 0)
+            return text;
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 || text.size() + size_t(got) > kMaxTableBytes)
+            return std::nullopt;
+        text.append(buffer, size_t(got));
+    }
+}
+
+} // namespace
+
+std::vector<MountEntry> ParseMountTable(std::string_view table) {
+    std::vector<MountEntry> mounts;
+    std::istringstream in{std::string(table)};
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream fields(line);
-        Mount mount;
+        MountEntry mount;
         std::string parent, device, root, point;
         if (fields >> mount.id >> parent >> device >> root >> point) {
             mount.point = Unescape(point);
@@ -53,32 +77,31 @@ std::vector<Mount> ReadMounts(const std::string& table) {
     return mounts;
 }
 
-bool HoldsPath(const std::string& point, const std::string& path) {
-    if (point == "/")
-        return true;
-    return path.compare(0, point.size(), point) == 0 &&
-           (path.size() == point.size() || path[point.size()] == '/');
+const MountEntry* MountHolding(const std::vector<MountEntry>& mounts, const std::string& path) {
+    const MountEntry* best = nullptr;
+    for (const MountEntry& mount : mounts)
+        if (HoldsPath(mount.point, path) && (!best || mount.point.size() >= best->point.size()))
+            best = &mount;
+    return best;
 }
-
-} // namespace
 
 RemovableMedium::RemovableMedium(const std::string& path, std::string mountTable)
     : m_mountTable(std::move(mountTable)) {
+    m_fd = open(m_mountTable.c_str(), O_RDONLY | O_CLOEXEC);
+    const std::optional<std::vector<MountEntry>> mounts = ReadTable();
     char resolved[PATH_MAX];
     const std::string real = realpath(path.c_str(), resolved) ? std::string(resolved) : path;
-    const Mount* best = nullptr;
-    const std::vector<Mount> mounts = ReadMounts(m_mountTable);
-    for (const Mount& mount : mounts)
-        if (HoldsPath(mount.point, real) && (!best || mount.point.size() >= best->point.size()))
-            best = &mount;
-    if (!best || best->point == "/")
-        return;
-    m_mountId = best->id;
-    m_mountPoint = best->point;
-    m_fd = open(m_mountTable.c_str(), O_RDONLY | O_CLOEXEC);
+    const MountEntry* holding = mounts ? MountHolding(*mounts, real) : nullptr;
     struct stat info {};
-    if (m_fd >= 0 && fstat(m_fd, &info) == 0)
-        m_modified = info.st_mtim;
+    if (!holding || holding->point == "/" || fstat(m_fd, &info) != 0) {
+        if (m_fd >= 0)
+            close(m_fd);
+        m_fd = -1;
+        return;
+    }
+    m_mountId = holding->id;
+    m_mountPoint = holding->point;
+    m_modified = info.st_mtim;
 }
 
 RemovableMedium::~RemovableMedium() {
@@ -86,11 +109,26 @@ RemovableMedium::~RemovableMedium() {
         close(m_fd);
 }
 
+std::optional<std::vector<MountEntry>> RemovableMedium::ReadTable() const {
+    const std::optional<std::string> text = ReadWhole(m_fd);
+    if (!text)
+        return std::nullopt;
+    std::vector<MountEntry> mounts = ParseMountTable(*text);
+    // Every process sees at least its root: a table without a single mount was not read whole.
+    if (mounts.empty())
+        return std::nullopt;
+    return mounts;
+}
+
 bool RemovableMedium::CheckNow() {
     if (m_removed || m_mountId < 0)
         return m_removed;
+    const std::optional<std::vector<MountEntry>> mounts = ReadTable();
+    m_readFailed = !mounts;
+    if (m_readFailed)
+        return false;
     bool present = false;
-    for (const Mount& mount : ReadMounts(m_mountTable))
+    for (const MountEntry& mount : *mounts)
         present = present || (mount.id == m_mountId && mount.point == m_mountPoint);
     m_removed = !present;
     return m_removed;
@@ -100,20 +138,17 @@ bool RemovableMedium::WasRemoved() {
     if (m_removed || m_fd < 0)
         return m_removed;
     // The kernel marks its table with an exceptional condition whenever a mount comes or goes; a
-    // table kept in an ordinary file changes its modification time instead.
+    // table kept in an ordinary file changes its modification time instead. Reading the table from
+    // the start acknowledges the mark.
     pollfd watch{m_fd, POLLPRI, 0};
     const bool marked = poll(&watch, 1, 0) > 0 && (watch.revents & (POLLPRI | POLLERR));
     struct stat info {};
     const bool touched = fstat(m_fd, &info) == 0 && (info.st_mtim.tv_sec != m_modified.tv_sec ||
                                                      info.st_mtim.tv_nsec != m_modified.tv_nsec);
-    if (!marked && !touched)
+    if (!marked && !touched && !m_readFailed)
         return false;
-    m_modified = info.st_mtim;
-    // Reading the table from the start acknowledges the change.
-    char buffer[4096];
-    lseek(m_fd, 0, SEEK_SET);
-    while (read(m_fd, buffer, sizeof buffer) > 0) {
-    }
+    if (touched)
+        m_modified = info.st_mtim;
     return CheckNow();
 }
 

@@ -1,8 +1,12 @@
 #include "platform/win32/shell.h"
 
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -15,15 +19,41 @@ namespace win32 {
 
 namespace {
 
+std::string DefaultSearchPath() {
+    const size_t size = confstr(_CS_PATH, nullptr, 0);
+    std::string path(size, '\0');
+    if (size == 0 || confstr(_CS_PATH, path.data(), size) != size)
+        return "/usr/bin:/bin";
+    path.pop_back();
+    return path;
+}
+
+bool IsExecutableFile(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
+}
+
 bool SpawnDetached(const std::vector<std::string>& arguments) {
     if (arguments.empty())
+        return false;
+    const char* path = std::getenv("PATH");
+    const std::string program = FindProgram(arguments[0], path ? path : DefaultSearchPath());
+    if (program.empty())
         return false;
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    // The child gets the standard streams only: no descriptor of ours, whoever opened it without
+    // close-on-exec (a library, or the program that started us), reaches the desktop's opener.
+    posix_spawn_file_actions_t actions;
+    if (posix_spawn_file_actions_init(&actions) != 0)
+        return false;
     pid_t child = 0;
-    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+    const bool started = posix_spawn_file_actions_addclosefrom_np(&actions, 3) == 0 &&
+                         posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!started)
         return false;
     // Reaped in the background so that no finished child lingers.
     std::thread([child] {
@@ -96,6 +126,26 @@ bool IsWebAddress(const std::u16string& address) {
         if (!IsPathCharacter(address[at]))
             return false;
     return true;
+}
+
+std::string FindProgram(const std::string& name, std::string_view searchPath) {
+    if (name.empty() || name.find('/') != std::string::npos)
+        return {};
+    for (size_t start = 0; start <= searchPath.size();) {
+        const size_t end = std::min(searchPath.find(':', start), searchPath.size());
+        const std::string_view folder = searchPath.substr(start, end - start);
+        start = end + 1;
+        // An empty element, ".", or any relative one names the current folder or one below it.
+        if (folder.empty() || folder.front() != '/')
+            continue;
+        std::string candidate(folder);
+        if (candidate.back() != '/')
+            candidate += '/';
+        candidate += name;
+        if (IsExecutableFile(candidate))
+            return candidate;
+    }
+    return {};
 }
 
 bool ShowInFileManager(const std::u16string& path) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/win32/types.h"
@@ -33,8 +34,14 @@ bool IsWebAddress(const std::u16string& address);
 // The file manager opens the folder holding this absolute path. False for anything else.
 bool ShowInFileManager(const std::u16string& path);
 
-// Starts a program (arguments[0], looked up in PATH) without waiting for it; false when it could not
-// be started.
+// The executable file `name` (a plain file name) in the first absolute folder of searchPath
+// (PATH's format) that holds one; empty when none does. Empty and relative elements are skipped:
+// the current folder is never searched.
+std::string FindProgram(const std::string& name, std::string_view searchPath);
+
+// Starts a program (arguments[0], found with FindProgram in PATH, or the system's default search
+// path without one) without waiting for it, with no descriptor but the standard streams; false when
+// it could not be started.
 using Spawner = std::function<bool(const std::vector<std::string>& arguments)>;
 // Tests: every start goes to this function instead; an empty one restores the real starter.
 void SetSpawnerForTests(Spawner spawner);

@@ -25,10 +25,15 @@ void ReadSome(cVorbisStream& stream) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // Failed opens write the log into the current folder: keep it out of the way.
-    char folder[] = "/tmp/sound_pack_fuzz_XXXXXX";
+    // Failed opens write the log into the current folder: keep it out of the way, in memory-backed
+    // storage, since most inputs fail to open and a disk write per input would be most of the time.
+    static char folder[] = "/dev/shm/sound_pack_fuzz_XXXXXX";
     if (!mkdtemp(folder) || chdir(folder) != 0)
         std::abort();
+    std::atexit([] {
+        unlink("SoundLog.txt");
+        rmdir(folder);
+    });
     return 0;
 }
 

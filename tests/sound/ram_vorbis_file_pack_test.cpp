@@ -166,6 +166,11 @@ TEST_F(PackTest, TheLogNeverFollowsALinkNorWritesAnythingButAFile) {
 
     ASSERT_EQ(mkfifo("SoundLog.txt", 0600), 0); // no reader: opening for writing must not block
     EXPECT_EQ(pack.OpenStream(41), nullptr);
+    ASSERT_EQ(unlink("SoundLog.txt"), 0);
+
+    ASSERT_EQ(link("target.txt", "SoundLog.txt"), 0); // the same file under a second name
+    EXPECT_EQ(pack.OpenStream(41), nullptr);
+    EXPECT_EQ(dir_.Read("target.txt"), "keep");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tools/packer/archive_writer.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -10,26 +11,46 @@ namespace {
 constexpr uint32_t kVersion = 3;
 constexpr uint32_t kHeaderSize = 24;
 constexpr uint32_t kRecordSize = 12;
+constexpr std::string_view kOpenMarker = "<cuename>\"";
+constexpr std::string_view kCloseMarker = "\"</cuename>";
 
 void PutWord(std::vector<uint8_t>& out, uint64_t at, uint64_t value) {
     for (int i = 0; i < 4; ++i)
         out[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
-void CheckPath(const std::string& path) {
+} // namespace
+
+std::string ArchivePathFault(std::string_view path) {
     if (path.empty())
-        throw std::invalid_argument("archive path is empty");
+        return "the path is empty";
     for (const char c : path) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '"' || byte < 0x20 || byte >= 0x7F)
-            throw std::invalid_argument("archive path cannot be stored: " + path);
+            return "only printable ASCII without double quotes can be stored";
+        if (c == '\\')
+            return "segments are separated by forward slashes";
     }
+    if (path.front() == '/')
+        return "the path is absolute";
+    for (size_t start = 0; start <= path.size();) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view segment = path.substr(start, end - start);
+        if (segment.empty())
+            return "the path has an empty segment";
+        if (segment == "." || segment == "..")
+            return "the path has a '" + std::string(segment) + "' segment";
+        start = end + 1;
+    }
+    // Readers take the name up to the first closing marker, searched from the name's start: a path
+    // that begins with the marker's text after its quote would read back empty.
+    if (path.starts_with(kCloseMarker.substr(1)))
+        return "the path begins with " + std::string(kCloseMarker.substr(1));
+    return {};
 }
 
-} // namespace
-
 std::string EntryName(const std::string& path) {
-    std::string name = "<cuename>\"" + path + "\"</cuename>";
+    std::string name = std::string(kOpenMarker) + path + std::string(kCloseMarker);
     name.push_back('\0');
     while (name.size() % 4 != 0)
         name.push_back('\0');
@@ -39,7 +60,8 @@ std::string EntryName(const std::string& path) {
 std::vector<uint8_t> BuildArchive(std::span<const ArchiveEntry> entries) {
     uint64_t total = kHeaderSize + uint64_t{kRecordSize} * entries.size();
     for (const ArchiveEntry& entry : entries) {
-        CheckPath(entry.path);
+        if (const std::string fault = ArchivePathFault(entry.path); !fault.empty())
+            throw std::invalid_argument("archive path " + entry.path + " refused: " + fault);
         total += entry.data.size() + EntryName(entry.path).size();
     }
     if (total > std::numeric_limits<uint32_t>::max())

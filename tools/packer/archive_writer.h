@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zxpack {
@@ -14,8 +15,12 @@ struct ArchiveEntry {
     std::vector<uint8_t> data;
 };
 
-// Throws std::invalid_argument for a path that cannot be stored (a double quote, a control
-// character or a non-ASCII byte) and std::length_error when the archive would pass 4 GiB.
+// Why a path cannot name an archive entry, or "" when it can. An entry path is relative, in printable
+// ASCII without double quotes, with forward slashes between non-empty segments, none "." or "..".
+std::string ArchivePathFault(std::string_view path);
+
+// Throws std::invalid_argument for a path that ArchivePathFault refuses and std::length_error when
+// the archive would pass 4 GiB.
 std::vector<uint8_t> BuildArchive(std::span<const ArchiveEntry> entries);
 
 // The stored name of a path, zero-terminated and zero-padded to a multiple of 4 bytes.

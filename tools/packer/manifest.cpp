@@ -1,7 +1,11 @@
 #include "tools/packer/manifest.h"
 
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <stdexcept>
+
+#include "tools/packer/archive_writer.h"
 
 namespace zxpack {
 
@@ -17,20 +21,30 @@ std::string Trim(const std::string& s) {
 
 } // namespace
 
-std::vector<ManifestLine> ReadManifest(const std::filesystem::path& manifest) {
-    std::ifstream in(manifest);
-    if (!in)
-        throw std::runtime_error("cannot read manifest " + manifest.string());
+std::vector<ManifestLine> ParseManifest(std::string_view text, const std::string& name) {
     std::vector<ManifestLine> lines;
+    std::istringstream in{std::string(text)};
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         const std::string path = Trim(line);
-        if (!path.empty() && path.front() != '#')
-            lines.push_back({number, path});
+        if (path.empty() || path.front() == '#')
+            continue;
+        if (const std::string fault = ArchivePathFault(path); !fault.empty())
+            throw std::runtime_error(name + ":" + std::to_string(number) + ": refused " + path + ": " +
+                                     fault);
+        lines.push_back({number, path});
     }
+    return lines;
+}
+
+std::vector<ManifestLine> ReadManifest(const std::filesystem::path& manifest) {
+    std::ifstream in(manifest, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read manifest " + manifest.string());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad())
         throw std::runtime_error("cannot read manifest " + manifest.string());
-    return lines;
+    return ParseManifest(text, manifest.string());
 }
 
 std::filesystem::path FindInFolders(const std::string& path,

@@ -333,4 +333,12 @@ void XSession::PressKeys(const std::string& keys) const {
     Capture({"xdotool", "key", keys}, Environment());
 }
 
+pid_t SpawnWithErrorsTo(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
+                        const std::string& errorPath) {
+    // The shell only redirects and then becomes the program, so the pid and exit code are its own.
+    std::vector<std::string> command{"/bin/sh", "-c", "exec \"$@\" 2>\"$0\"", errorPath};
+    command.insert(command.end(), argv.begin(), argv.end());
+    return Spawn(command, env);
+}
+
 } // namespace e2e

@@ -72,4 +72,8 @@ private:
     pid_t m_server = -1;
 };
 
+// Spawn, with the program's standard error written to the file errorPath.
+pid_t SpawnWithErrorsTo(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
+                        const std::string& errorPath);
+
 } // namespace e2e

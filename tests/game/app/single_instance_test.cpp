@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "platform/win32/mutex.h"
 #include "platform/win32/remote_window.h"
 #include "platform/win32/win32.h"
+#include "tests/support/scoped_environment.h"
 
 namespace {
 
@@ -29,22 +29,12 @@ LRESULT RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 class SingleInstance : public testing::Test {
 protected:
     void SetUp() override {
-        char folder[] = "/tmp/zx-single-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        runtime = folder;
-        const char* old = std::getenv("XDG_RUNTIME_DIR");
-        saved = old ? old : "";
-        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        ASSERT_NE(runtime.Path(), "");
         g_sysCommands.clear();
     }
     void TearDown() override {
         if (window)
             DestroyWindow(window);
-        if (saved.empty())
-            unsetenv("XDG_RUNTIME_DIR");
-        else
-            setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
-        std::system(("rm -rf '" + runtime + "'").c_str());
     }
 
     // The running copy's window, findable under the program's class and title.
@@ -82,8 +72,8 @@ protected:
         return first;
     }
 
-    std::string runtime;
-    std::string saved;
+    zxtest::TempFolder runtime{"zx-single"};
+    zxtest::ScopedVariable runtimeVariable{"XDG_RUNTIME_DIR", runtime.Path()};
     HWND window = nullptr;
 };
 
@@ -103,7 +93,7 @@ TEST_F(SingleInstance, LockGoesWithTheRecord) {
 }
 
 TEST_F(SingleInstance, NoLockFolderMeansFailure) {
-    setenv("XDG_RUNTIME_DIR", (runtime + "/missing").c_str(), 1);
+    const zxtest::ScopedVariable missing("XDG_RUNTIME_DIR", runtime.Path() + "/missing");
     CSingleInstance record;
     EXPECT_EQ(record.GetState(), CSingleInstance::kMutexFailed);
     EXPECT_FALSE(record.IsFirstInstance(u"Zenthorix", u"ZenthoWindowClass"));

@@ -1,6 +1,9 @@
 // The desktop hand-offs, with the program starter replaced so that no browser opens.
 #include "platform/win32/shell.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -146,6 +149,82 @@ TEST(ShellStart, StartsXdgOpenFromPathWithoutAShell) {
     std::string arguments;
     std::getline(in, arguments);
     EXPECT_EQ(arguments, "https://zenthorix.example/a;b&c|d|");
+    std::filesystem::remove_all(folder);
+}
+
+TEST(FindProgram, OnlyAbsoluteFoldersOfThePathAreSearched) {
+    const std::string folder = testing::TempDir() + "find_program";
+    std::filesystem::create_directories(folder + "/bin");
+    std::filesystem::create_directories(folder + "/xdg-open-folder/xdg-open");
+    std::ofstream(folder + "/bin/xdg-open") << "#!/bin/sh\n";
+    std::ofstream(folder + "/bin/not-executable") << "text";
+    std::filesystem::permissions(folder + "/bin/xdg-open", std::filesystem::perms::owner_all);
+    const std::string bin = folder + "/bin";
+    const std::string program = bin + "/xdg-open";
+    struct Case {
+        std::string name, path, found;
+    };
+    const Case cases[] = {
+        {"xdg-open", bin, program},
+        {"xdg-open", bin + "/", program},
+        {"xdg-open", "/nonexistent:" + bin, program},
+        {"xdg-open", folder + "/xdg-open-folder:" + bin, program}, // a folder is not a program
+        {"not-executable", bin, ""},
+        {"xdg-open", "", ""},
+        {"xdg-open", ":", ""},
+        {"xdg-open", ".", ""},
+        {"xdg-open", "bin", ""},
+        {"xdg-open", "./bin:../bin", ""},
+        {"bin/xdg-open", folder, ""},
+        {"", bin, ""},
+    };
+    const std::filesystem::path saved = std::filesystem::current_path();
+    std::filesystem::current_path(folder); // "bin" and "./bin" would name the real one from here
+    for (const Case& c : cases)
+        EXPECT_EQ(win32::FindProgram(c.name, c.path), c.found) << c.name << " in " << c.path;
+    std::filesystem::current_path(saved);
+    std::filesystem::remove_all(folder);
+}
+
+// The real starter and a stand-in opener that lists the descriptors it got. The current folder holds
+// an opener of its own, which an empty element at the start of PATH would once have run.
+TEST(ShellStart, TheOpenerGetsOnlyTheStandardStreamsAndNeverComesFromTheCurrentFolder) {
+    const std::string folder = testing::TempDir() + "shell_descriptors";
+    const std::string list = folder + "/descriptors";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder + "/bin");
+    std::filesystem::create_directories(folder + "/here");
+    std::filesystem::create_symlink(ZX_DESCRIPTOR_LIST_PROGRAM, folder + "/bin/xdg-open");
+    std::ofstream(folder + "/here/xdg-open") << "#!/bin/sh\necho current-folder > \"$ZX_DESCRIPTOR_LIST\"\n";
+    std::filesystem::permissions(folder + "/here/xdg-open", std::filesystem::perms::owner_all);
+
+    const int inherited = open("/dev/null", O_RDONLY); // no close-on-exec, as a library might leave it
+    ASSERT_GE(inherited, 3);
+    const char* oldPath = std::getenv("PATH");
+    const std::string savedPath = oldPath ? oldPath : "";
+    const std::filesystem::path savedFolder = std::filesystem::current_path();
+    setenv("PATH", (":" + folder + "/bin").c_str(), 1);
+    setenv("ZX_DESCRIPTOR_LIST", list.c_str(), 1);
+    std::filesystem::current_path(folder + "/here");
+    SHELLEXECUTEINFOW info{};
+    info.cbSize = sizeof(info);
+    info.lpVerb = u"open";
+    info.lpFile = u"https://zenthorix.example/";
+    const BOOL started = ShellExecuteExW(&info);
+    std::filesystem::current_path(savedFolder);
+    setenv("PATH", savedPath.c_str(), 1);
+    unsetenv("ZX_DESCRIPTOR_LIST");
+    close(inherited);
+    ASSERT_TRUE(started);
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!std::filesystem::exists(list) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream in(list);
+    std::vector<std::string> descriptors;
+    for (std::string line; std::getline(in, line);)
+        descriptors.push_back(line);
+    EXPECT_EQ(descriptors, (std::vector<std::string>{"0", "1", "2"}));
     std::filesystem::remove_all(folder);
 }
 

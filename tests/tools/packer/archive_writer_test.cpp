@@ -87,13 +87,31 @@ TEST(BuildArchive, KeepsARepeatedPathAsTwoEntries) {
     EXPECT_EQ(RecordAt(image, 1).size, 2u);
 }
 
-TEST(BuildArchive, RefusesPathsThatCannotBeStored) {
-    const std::vector<std::string> paths{"", "with\"quote", std::string("nul\0x", 5), "tab\tx",
-                                         "caf\xc3\xa9"};
+TEST(BuildArchive, RefusesPathsThatCannotBeStoredOrLeaveTheTree) {
+    const std::vector<std::string> paths{"",
+                                         "with\"quote",
+                                         std::string("nul\0x", 5),
+                                         "tab\tx",
+                                         "caf\xc3\xa9",
+                                         "/etc/passwd",
+                                         "../../../../etc/passwd",
+                                         "data/../../secret",
+                                         "data/..",
+                                         "..",
+                                         "data/./a.png",
+                                         "./data/a.png",
+                                         "data//a.png",
+                                         "data/",
+                                         "data\\a.png",
+                                         "</cuename>a.png"};
     for (const std::string& path : paths) {
+        EXPECT_NE(ArchivePathFault(path), "") << path;
         const std::vector<ArchiveEntry> entries{{path, {}}};
         EXPECT_THROW(BuildArchive(entries), std::invalid_argument) << path;
     }
+    for (const std::string path :
+         {"data/tq/Loading/txt_loding.png", "a", "data/..x/x..", ".hidden/a.b", "a</cuename>"})
+        EXPECT_EQ(ArchivePathFault(path), "") << path;
 }
 
 } // namespace

@@ -40,6 +40,16 @@ TEST_F(ManifestTest, KeepsOrderAndLineNumbersAndSkipsBlankAndCommentLines) {
     EXPECT_EQ(lines[2].number, 6);
 }
 
+TEST(ParseManifest, TheFirstRefusedPathNamesItsLine) {
+    try {
+        ParseManifest("data/a.png\n# ../comment is fine\n../../../../etc/passwd\n/etc/shadow\n", "m.txt");
+        ADD_FAILURE() << "accepted";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "m.txt:3: refused ../../../../etc/passwd: the path has a '..' segment");
+    }
+    EXPECT_TRUE(ParseManifest("", "m.txt").empty());
+}
+
 TEST_F(ManifestTest, AMissingManifestIsAnError) {
     EXPECT_THROW(ReadManifest(root / "absent.txt"), std::runtime_error);
 }

@@ -82,6 +82,22 @@ TEST_F(ZxPackTest, AMissingFileFailsWithItsLineAndWritesNoArchive) {
     EXPECT_NE(Read(root / "err").find("manifest.txt:2: cannot find data/missing.png"), std::string::npos);
 }
 
+// A manifest naming a file outside the search folders: nothing outside them is packed.
+TEST_F(ZxPackTest, APathLeavingTheSearchFoldersIsRefusedWithItsLine) {
+    Write(root / "source/data/a.txt", "a");
+    Write(root / "secret.txt", "secret");
+    const fs::path out = root / "out.bin";
+    for (const std::string& path : {std::string("../secret.txt"), (root / "secret.txt").string()}) {
+        Write(root / "manifest.txt", "data/a.txt\n\n  " + path + "\n");
+        EXPECT_EQ(
+            Run((root / "manifest.txt").string() + " " + out.string() + " " + (root / "source").string()), 1)
+            << path;
+        EXPECT_FALSE(fs::exists(out));
+        EXPECT_NE(Read(root / "err").find("manifest.txt:3: refused " + path), std::string::npos)
+            << Read(root / "err");
+    }
+}
+
 TEST_F(ZxPackTest, TooFewArgumentsIsAUsageError) {
     EXPECT_EQ(Run((root / "manifest.txt").string() + " " + (root / "out.bin").string()), 2);
 }
