@@ -48,9 +48,15 @@ TEST_F(GameEndToEnd, MissingFontShowsTheErrorBoxThenEndsAndTheSizeStaysFixed) {
     // frames got; the box itself is what counts.
     zxtest::Image screen;
     x11.Screenshot(std::string(ZX_SHOT_DIR) + "/font_error_box.png", &screen);
+    // Its OK button; a box still being drawn on a busy machine may miss the first click.
     const e2e::XSession::Box& box = boxes[0];
-    x11.ClickScreen(box.x + box.width / 2, box.y + box.height - 28); // its OK button
-    EXPECT_EQ(WaitForExit(30000), 0);
+    int code = -1000;
+    for (const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+         code == -1000 && std::chrono::steady_clock::now() < giveUp;) {
+        x11.ClickScreen(box.x + box.width / 2, box.y + box.height - 28);
+        code = WaitForExit(2000);
+    }
+    EXPECT_EQ(code, 0);
 }
 
 // The start-up's exit codes, without any display.

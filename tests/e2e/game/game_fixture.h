@@ -24,6 +24,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The game's time() answers these seconds from its start on, through a preloaded library.
+    void FixTime(unsigned seconds);
     // Starts the game and finds its window; the test stops when either fails.
     void StartGame(const std::vector<std::string>& arguments = {});
     // Polls the window until the condition holds; false after timeoutSeconds, when the last picture is

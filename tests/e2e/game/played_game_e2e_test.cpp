@@ -160,8 +160,7 @@ protected:
 TEST_F(PlayedGame, FromTheTitleThroughAKnownResultAndScoreToTheClosingScreen) {
     const std::string font = FontProblem();
     ASSERT_TRUE(font.empty()) << font;
-    env["LD_PRELOAD"] = ZX_FIXED_TIME_LIBRARY;
-    env["ZX_FIXED_TIME"] = std::to_string(kSeed);
+    FixTime(kSeed);
     StartGame();
     ASSERT_FALSE(HasFatalFailure());
 
