@@ -2,12 +2,12 @@
 
 #include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "game/core/default_font_search.h"
@@ -21,6 +21,17 @@ using Clock = std::chrono::steady_clock;
 
 void SleepMs(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// Whether the process's main thread is stopped, or the process has ended.
+bool StoppedOrGone(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    const size_t name = text.rfind(')');
+    if (name == std::string::npos || name + 2 >= text.size())
+        return true;
+    const char state = text[name + 2];
+    return state == 'T' || state == 't' || state == 'Z' || state == 'X';
 }
 
 } // namespace
@@ -109,13 +120,11 @@ void GameEndToEnd::Keep(const std::string& name) {
 void GameEndToEnd::Stop() {
     if (game <= 0 || kill(game, SIGSTOP) != 0)
         return;
-    int status = 0;
-    // The stop is reported once the game is really stopped; an ending is kept for WaitForExit.
-    if (waitpid(game, &status, WUNTRACED) == game && !WIFSTOPPED(status)) {
-        m_exitCode =
-            WIFEXITED(status) ? int(static_cast<signed char>(WEXITSTATUS(status))) : 128 + WTERMSIG(status);
-        game = -1;
-    }
+    // The state is read from /proc: waiting for the child's report of the stop could take the report
+    // of its end away from WaitForExit.
+    const auto end = Clock::now() + std::chrono::seconds(10);
+    while (!StoppedOrGone(game) && Clock::now() < end)
+        SleepMs(1);
 }
 
 void GameEndToEnd::Resume() {

@@ -143,6 +143,17 @@ protected:
         x11.MoveMouse(window, 10, 470);
     }
 
+    // Next starts the assistant: its comment, typed out in full, with the normal face; Next once it is
+    // complete ends the page.
+    void ReadTheComment(const std::string& golden) {
+        CGoldenCrop comment(golden, kBubble);
+        ClickAssistant();
+        EXPECT_TRUE(WaitFor(golden, [&](const zxtest::Image& shot) {
+            return normalFace.Shows(shot) && comment.Matches(shot);
+        })) << comment.Check(Last());
+        ClickAssistant();
+    }
+
     bool TitleShows(const zxtest::Image& shot) const { return title.Shows(shot); }
 
     e2e::COrderMemoryReplay replay{kSeed};
@@ -187,7 +198,7 @@ TEST_F(PlayedGame, FromTheTitleThroughAKnownResultAndScoreToTheClosingScreen) {
     ASSERT_TRUE(WaitFor("title_after_rules", [&](const zxtest::Image& shot) { return TitleShows(shot); }))
         << "the rules page did not close";
 
-    // Over the start button the hover sound plays; once it has ended, the click makes its own sound.
+    // With the mouse over the start button and the output silent for a while, the click makes a sound.
     x11.MoveMouse(window, kStartButtonX, kStartButtonY);
     size_t quietFrom = FileSize(audio);
     EXPECT_TRUE(WaitFor("quiet_before_start", [&](const zxtest::Image&) {
@@ -259,13 +270,7 @@ TEST_F(PlayedGame, FromTheTitleThroughAKnownResultAndScoreToTheClosingScreen) {
     EXPECT_TRUE(CGoldenCrop("result_time_0_seconds", {0, 150, 640, 60}).Check(result));
     EXPECT_TRUE(CGoldenCrop("result_points_015_2", {144, 222, 351, 60}).Check(result));
 
-    // Its comment, typed out in full, with the normal face; Next once it is complete.
-    CGoldenCrop resultComment("result_comment_219", kBubble);
-    ClickAssistant();
-    EXPECT_TRUE(WaitFor("result_comment", [&](const zxtest::Image& shot) {
-        return normalFace.Shows(shot) && resultComment.Matches(shot);
-    })) << resultComment.Check(Last());
-    ClickAssistant();
+    ReadTheComment("result_comment_219");
 
     // The score page: the one game's column and the age.
     const CPictureCheck firstColumn("data/tq/texture/6_7/icon_suji_01.png", 16, 100);
@@ -277,12 +282,7 @@ TEST_F(PlayedGame, FromTheTitleThroughAKnownResultAndScoreToTheClosingScreen) {
     EXPECT_TRUE(CGoldenCrop("score_column_01_of_06_00_seconds_015_2", {16, 100, 608, 48}).Check(score));
     EXPECT_TRUE(CGoldenCrop("score_age_63_9", {60, 205, 580, 125}).Check(score));
 
-    CGoldenCrop scoreComment("score_comment_280", kBubble);
-    ClickAssistant();
-    EXPECT_TRUE(WaitFor("score_comment", [&](const zxtest::Image& shot) {
-        return normalFace.Shows(shot) && scoreComment.Matches(shot);
-    })) << scoreComment.Check(Last());
-    ClickAssistant();
+    ReadTheComment("score_comment_280");
 
     // The closing screen: the web page goes to the desktop's opener and the screen stays.
     const CPictureCheck closing("data/tq/texture/trialzentho/bg_demo_02.png", 0, 0, {{24, 239, 592, 232}});

@@ -2,6 +2,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -152,13 +153,25 @@ std::string Capture(const std::vector<std::string>& argv, const std::map<std::st
         return {};
     const pid_t pid = SpawnWith(argv, env, fds[1]);
     close(fds[1]);
+    // A tool that hangs (on a server that does not answer) is given up after a while.
+    const auto end = Clock::now() + std::chrono::seconds(30);
     std::string out;
     char buffer[4096];
-    for (ssize_t got; (got = read(fds[0], buffer, sizeof buffer)) > 0;)
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+        pollfd ready{fds[0], POLLIN, 0};
+        if (left <= 0 || poll(&ready, 1, int(left)) <= 0)
+            break;
+        const ssize_t got = read(fds[0], buffer, sizeof buffer);
+        if (got <= 0)
+            break;
         out.append(buffer, size_t(got));
+    }
     close(fds[0]);
-    if (pid > 0)
-        WaitExit(pid, 10000);
+    if (pid > 0 && WaitExit(pid, 10000) == -1000) {
+        kill(pid, SIGKILL);
+        WaitExit(pid, 5000);
+    }
     return out;
 }
 
