@@ -88,7 +88,7 @@ void GameEndToEnd::StartGame(const std::vector<std::string>& arguments) {
 bool GameEndToEnd::WaitFor(const std::string& what, const Condition& done, int timeoutSeconds) {
     const auto end = Clock::now() + std::chrono::seconds(timeoutSeconds);
     do {
-        if (x11.Grab(window, &m_last) && done(m_last))
+        if (GrabGame() && done(m_last))
             return true;
         SleepMs(40);
     } while (Clock::now() < end);
@@ -101,7 +101,7 @@ bool GameEndToEnd::WaitInSlices(const std::string& what, const Condition& done, 
     bool seen = false;
     do {
         Stop();
-        seen = x11.Grab(window, &m_last) && done(m_last);
+        seen = GrabGame() && done(m_last);
         Resume();
         if (!seen)
             SleepMs(20);
@@ -109,6 +109,14 @@ bool GameEndToEnd::WaitInSlices(const std::string& what, const Condition& done, 
     if (!seen)
         Keep(what);
     return seen;
+}
+
+bool GameEndToEnd::GrabGame() {
+    if (x11.Grab(window, &m_last))
+        return true;
+    // SDL may have made its window anew.
+    window = x11.FindWindow("Zenthorix", 1000);
+    return window != 0 && x11.Grab(window, &m_last);
 }
 
 void GameEndToEnd::Keep(const std::string& name) {

@@ -52,6 +52,8 @@ protected:
     unsigned long window = 0;
 
 private:
+    // The window into Last(), found again when it has been made anew.
+    bool GrabGame();
     void Stop();
     void Resume();
 

@@ -100,6 +100,12 @@ bool ReadDrawable(const std::string& displayName, unsigned long drawable, bool w
     return read != nullptr;
 }
 
+// A request about a window that has gone (SDL makes its window anew when it sets up OpenGL) fails;
+// Xlib's own handler would end the test there.
+int IgnoreError(::Display*, XErrorEvent*) {
+    return 0;
+}
+
 bool DisplayInUse(int number) {
     const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
     const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
@@ -176,6 +182,7 @@ std::string Capture(const std::vector<std::string>& argv, const std::map<std::st
 }
 
 XSession::XSession() {
+    XSetErrorHandler(IgnoreError);
     m_problem = MissingPrograms();
     if (!m_problem.empty())
         return;
