@@ -31,19 +31,21 @@ TEST_F(GameEndToEnd, MissingFontShowsTheErrorBoxThenEndsAndTheSizeStaysFixed) {
     // A size asked for on the command line is replaced; a start position is kept.
     StartGame({"-width:800", "-height:600", "-startx:10", "-starty:20"});
     ASSERT_FALSE(HasFatalFailure());
+    // The game's window is looked up anew each time: SDL makes it anew when it sets up OpenGL.
+    std::vector<e2e::XSession::Box> boxes;
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+         boxes.empty() && std::chrono::steady_clock::now() < end;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        window = x11.FindWindow("Zenthorix", 1000);
+        boxes = x11.OtherWindows(window);
+    }
+    ASSERT_EQ(boxes.size(), 1u) << "no error box, or more windows than the game's and its error box";
     int wx = 0, wy = 0, width = 0, height = 0;
     ASSERT_TRUE(x11.WindowPosition(window, &wx, &wy, &width, &height));
     EXPECT_EQ(width, 640);
     EXPECT_EQ(height, 480);
     EXPECT_EQ(wx, 10);
     EXPECT_EQ(wy, 20);
-    std::vector<e2e::XSession::Box> boxes;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (boxes.empty() && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        boxes = x11.OtherWindows(window);
-    }
-    ASSERT_EQ(boxes.size(), 1u) << "no error box";
     // No frames are drawn while the box is open, so what lies behind it depends on how far the first
     // frames got; the box itself is what counts.
     zxtest::Image screen;
