@@ -2,7 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <fcntl.h>
+#include <X11/Xutil.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -10,9 +10,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <string_view>
 #include <thread>
 #include <variant>
 
@@ -113,6 +116,41 @@ std::vector<unsigned long> Property(::Display* display, unsigned long window, co
     return items;
 }
 
+// The pixels of an image read from a 24-bit server, as 0xAARRGGBB.
+zxtest::Image ToImage(XImage& from) {
+    zxtest::Image image{from.width, from.height,
+                        std::vector<uint32_t>(size_t(from.width) * size_t(from.height))};
+    for (int y = 0; y < from.height; ++y)
+        for (int x = 0; x < from.width; ++x)
+            image.pixels[size_t(y) * size_t(from.width) + size_t(x)] =
+                0xFF000000u | (uint32_t(XGetPixel(&from, x, y)) & 0xFFFFFFu);
+    return image;
+}
+
+bool ReadDrawable(const std::string& displayName, unsigned long drawable, bool wholeScreen,
+                  zxtest::Image* image) {
+    ::Display* display = XOpenDisplay(displayName.c_str());
+    if (!display)
+        return false;
+    const Window target = wholeScreen ? DefaultRootWindow(display) : Window(drawable);
+    XWindowAttributes attributes{};
+    XImage* read = nullptr;
+    if (XGetWindowAttributes(display, target, &attributes) && attributes.map_state == IsViewable)
+        read = XGetImage(display, target, 0, 0, unsigned(attributes.width), unsigned(attributes.height),
+                         AllPlanes, ZPixmap);
+    if (read) {
+        *image = ToImage(*read);
+        XDestroyImage(read);
+    }
+    XCloseDisplay(display);
+    return read != nullptr;
+}
+
+// A request about a window that has gone fails; Xlib's own handler would end the test there.
+int IgnoreError(::Display*, XErrorEvent*) {
+    return 0;
+}
+
 bool DisplayInUse(int number) {
     const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
     const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
@@ -123,6 +161,29 @@ bool DisplayInUse(int number) {
 
 pid_t Spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env) {
     return SpawnWith(argv, env, -1);
+}
+
+bool OnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string_view rest = path ? path : "/usr/bin:/bin";
+    while (!rest.empty()) {
+        const size_t colon = rest.find(':');
+        const std::string folder(rest.substr(0, colon));
+        if (!folder.empty() && access((folder + "/" + program).c_str(), X_OK) == 0)
+            return true;
+        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+    }
+    return false;
+}
+
+std::string MissingPrograms() {
+    const std::pair<const char*, const char*> kPrograms[] = {{"Xvfb", "xvfb"}, {"xdotool", "xdotool"}};
+    std::string missing;
+    for (const auto& [program, package] : kPrograms)
+        if (!OnPath(program))
+            missing += std::string(missing.empty() ? "" : "; ") + program +
+                       " is not installed (Debian package " + package + ")";
+    return missing;
 }
 
 int WaitExit(pid_t pid, int timeoutMs) {
@@ -143,19 +204,36 @@ std::string Capture(const std::vector<std::string>& argv, const std::map<std::st
         return {};
     const pid_t pid = SpawnWith(argv, env, fds[1]);
     close(fds[1]);
+    // A tool that hangs (on a server that does not answer) is given up after a while.
+    const auto end = Clock::now() + std::chrono::seconds(30);
     std::string out;
     char buffer[4096];
-    for (ssize_t got; (got = read(fds[0], buffer, sizeof buffer)) > 0;)
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+        pollfd ready{fds[0], POLLIN, 0};
+        if (left <= 0 || poll(&ready, 1, int(left)) <= 0)
+            break;
+        const ssize_t got = read(fds[0], buffer, sizeof buffer);
+        if (got <= 0)
+            break;
         out.append(buffer, size_t(got));
+    }
     close(fds[0]);
-    if (pid > 0)
-        WaitExit(pid, 10000);
+    if (pid > 0 && WaitExit(pid, 10000) == -1000) {
+        kill(pid, SIGKILL);
+        WaitExit(pid, 5000);
+    }
     return out;
 }
 
 XSession::XSession() : XSession("1024x768x24") {}
 
 XSession::XSession(const std::string& screen) {
+    XSetErrorHandler(IgnoreError);
+    m_problem = MissingPrograms();
+    if (!m_problem.empty())
+        return;
+    m_problem = "Xvfb did not start";
     // Another server may take the same free number meanwhile: then it fails and the next one is tried.
     for (int number = 90 + int(getpid() % 100), attempt = 0; attempt < 8; ++number) {
         if (DisplayInUse(number))
@@ -172,6 +250,7 @@ XSession::XSession(const std::string& screen) {
         if (status == -1000 && access(socket.c_str(), F_OK) == 0) {
             m_display = display;
             m_server = server;
+            m_problem.clear();
             return;
         }
         if (status == -1000) {
@@ -225,18 +304,11 @@ bool XSession::WindowPosition(unsigned long window, int* x, int* y, int* width, 
 }
 
 bool XSession::Screenshot(const std::string& path, zxtest::Image* image) const {
-    const std::string xwd = path + ".xwd";
-    const int fd = open(xwd.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    const pid_t dump = SpawnWith({"xwd", "-root", "-silent", "-display", m_display}, {}, fd);
-    close(fd);
-    if (dump <= 0 || WaitExit(dump, 10000) != 0)
-        return false;
-    const pid_t convert = Spawn({"convert", "xwd:" + xwd, path}, {});
-    const bool converted = convert > 0 && WaitExit(convert, 20000) == 0;
-    unlink(xwd.c_str());
-    return converted && zxtest::ReadPng(path, *image);
+    return ReadDrawable(m_display, 0, true, image) && zxtest::WritePng(path, *image);
+}
+
+bool XSession::Grab(unsigned long window, zxtest::Image* image) const {
+    return ReadDrawable(m_display, window, false, image);
 }
 
 void XSession::MoveMouse(unsigned long window, int x, int y) const {
@@ -339,6 +411,48 @@ pid_t SpawnWithErrorsTo(const std::vector<std::string>& argv, const std::map<std
     std::vector<std::string> command{"/bin/sh", "-c", "exec \"$@\" 2>\"$0\"", errorPath};
     command.insert(command.end(), argv.begin(), argv.end());
     return Spawn(command, env);
+}
+
+bool XSession::TakeFocusAway() const {
+    ::Display* display = XOpenDisplay(m_display.c_str());
+    if (!display)
+        return false;
+    XSetInputFocus(display, None, RevertToNone, CurrentTime);
+    XSync(display, False);
+    XCloseDisplay(display);
+    return true;
+}
+
+bool XSession::GiveFocus(unsigned long window) const {
+    ::Display* display = XOpenDisplay(m_display.c_str());
+    if (!display)
+        return false;
+    XSetInputFocus(display, Window(window), RevertToParent, CurrentTime);
+    XSync(display, False);
+    XCloseDisplay(display);
+    return true;
+}
+
+bool XSession::HasMessageBoxFonts() const {
+    // SDL asks for a font set of this pattern; in a UTF-8 locale it needs fonts for every charset.
+    const std::string locale = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "");
+    bool complete = false;
+    if (::Display* display = XOpenDisplay(m_display.c_str())) {
+        char** missing = nullptr;
+        int missingCount = 0;
+        char* fallback = nullptr;
+        XFontSet set =
+            XCreateFontSet(display, "-*-*-*-*-*-*-*-120-*-*-*-*-*-*", &missing, &missingCount, &fallback);
+        complete = set && missingCount == 0;
+        if (missing)
+            XFreeStringList(missing);
+        if (set)
+            XFreeFontSet(display, set);
+        XCloseDisplay(display);
+    }
+    std::setlocale(LC_ALL, locale.c_str());
+    return complete;
 }
 
 } // namespace e2e

@@ -1,6 +1,6 @@
 // An Xvfb server of its own with the game running in it: programs started with a chosen environment,
-// screenshots through xwd and ImageMagick, clicks through xdotool, and closing the window as a
-// desktop would (WM_DELETE_WINDOW).
+// screenshots read from the server, clicks through xdotool, the keyboard focus taken away and given
+// back, and closing the window as a desktop would (WM_DELETE_WINDOW).
 #pragma once
 
 #include <sys/types.h>
@@ -20,6 +20,11 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::map<std::string, st
 int WaitExit(pid_t pid, int timeoutMs);
 // The standard output of a shell-free command line run to its end.
 std::string Capture(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env);
+// Whether a program of this name is on the PATH.
+bool OnPath(const std::string& program);
+// What the end-to-end tests need of this machine and it lacks, each with its Debian package; empty when
+// nothing is missing.
+std::string MissingPrograms();
 
 class XSession {
 public:
@@ -31,6 +36,8 @@ public:
     XSession& operator=(const XSession&) = delete;
 
     bool Ready() const { return m_server > 0; }
+    // Why the server is not ready, naming the missing piece.
+    const std::string& Problem() const { return m_problem; }
     const std::string& Display() const { return m_display; }
     // The environment for programs shown in this server.
     std::map<std::string, std::string> Environment() const;
@@ -42,6 +49,8 @@ public:
                         int* height = nullptr) const;
     // The whole screen, saved as path (a PNG) and read back.
     bool Screenshot(const std::string& path, zxtest::Image* image) const;
+    // The window's contents as the screen shows them now, in its own pixels.
+    bool Grab(unsigned long window, zxtest::Image* image) const;
     void Click(unsigned long window, int x, int y) const;
     void MoveMouse(unsigned long window, int x, int y) const;
     struct Box {
@@ -54,6 +63,13 @@ public:
     void ClickScreen(int x, int y) const;
     // Asks the window to close, as a window manager's close button does.
     bool RequestClose(unsigned long window) const;
+    // The keyboard focus taken from every window, as when the user turns to another program; and given
+    // to window.
+    bool TakeFocusAway() const;
+    bool GiveFocus(unsigned long window) const;
+    // Whether this server has core fonts that SDL's message box can be drawn with in this process's
+    // locale (Xvfb holds only a Latin-1 "fixed" of its own).
+    bool HasMessageBoxFonts() const;
 
     // A window manager has announced itself on the screen (its check window).
     bool WindowManagerRunning() const;
@@ -69,6 +85,7 @@ public:
 
 private:
     std::string m_display;
+    std::string m_problem;
     pid_t m_server = -1;
 };
 
