@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -297,6 +299,97 @@ TEST_F(SoftKeyboardTest, DigitKeypadsOfVariantsTwoToFourAreAlike) {
               (std::vector<LONG>{kPad7, 530, 303, 560, 333}));
     EXPECT_EQ(std::vector<LONG>(layouts[0].end() - 5, layouts[0].end()),
               (std::vector<LONG>{kPad0, 530, 399, 560, 429}));
+}
+
+struct SKeyRow {
+    u8 vk;
+    const char* picture; // after "keyboard_"
+    LONG x, y;           // from the top left of the key area
+};
+
+const std::vector<SKeyRow> kDigitRows = {
+    {0x67, "7", 5, 5},   {0x68, "8", 37, 5}, {0x69, "9", 69, 5},  {0x64, "4", 5, 37},  {0x65, "5", 37, 37},
+    {0x66, "6", 69, 37}, {0x61, "1", 5, 69}, {0x62, "2", 37, 69}, {0x63, "3", 69, 69}, {0x60, "0", 5, 101},
+};
+
+// Every key in the order added: its code, its picture and its screen rectangle.
+TEST_F(SoftKeyboardTest, EveryKeyOfEveryLayout) {
+    std::vector<SKeyRow> calculatorRows = kDigitRows;
+    calculatorRows.push_back({0x6E, "c", 37, 101});
+    calculatorRows.push_back({0x0D, "enter", 69, 101});
+    const struct {
+        const char* name;
+        std::function<CSoftKeyboard*()> make;
+        LONG areaTop, size;
+        std::vector<SKeyRow> keys;
+        const char* background; // after "keyboard_"
+        f32 height;
+    } layouts[] = {
+        {"variant 0",
+         [] {
+             auto* board = new CCommonKeyboard;
+             board->Create(0);
+             return board;
+         },
+         298,
+         45,
+         {{0x6B, "add", 6, 6}, {0x6D, "reduce", 54, 6}, {0x6A, "mul", 6, 54}, {0x6F, "divi", 54, 54}},
+         "bg_2",
+         155},
+        {"variant 1",
+         [] {
+             auto* board = new CCommonKeyboard;
+             board->Create(1);
+             return board;
+         },
+         298,
+         45,
+         {{0xBC, "small", 6, 6}, {0xBE, "big", 54, 6}},
+         "bg_3",
+         108},
+        {"variant 2",
+         [] {
+             auto* board = new CCommonKeyboard;
+             board->Create(2);
+             return board;
+         },
+         298, 30, kDigitRows, "bg_1", 185},
+        {"calculator",
+         [] {
+             auto* board = new CKeisanKeyboard;
+             board->Create();
+             return board;
+         },
+         297, 30, calculatorRows, "bg", 185},
+    };
+    for (const auto& layout : layouts) {
+        std::unique_ptr<CSoftKeyboard> board(layout.make());
+        std::vector<std::vector<LONG>> actual, expected;
+        std::vector<std::u16string> pictures, expectedPictures;
+        for (const CSoftKeyboard::Key* key : board->GetKeys()) {
+            const RECT* r = const_cast<CSoftKeyboard::Key*>(key)->GetRect();
+            actual.push_back({LONG(key->GetVk()), r->left, r->top, r->right, r->bottom});
+            CTexture* texture = key->GetStateSprite(0) ? key->GetStateSprite(0)->GetTexture() : nullptr;
+            pictures.push_back(texture ? texture->GetKey() : u"");
+        }
+        for (const SKeyRow& row : layout.keys) {
+            const LONG left = 525 + row.x, top = layout.areaTop + row.y;
+            expected.push_back({LONG(row.vk), left, top, left + layout.size, top + layout.size});
+            const std::string file = kDir + row.picture + ".png";
+            expectedPictures.push_back(std::u16string(file.begin(), file.end()));
+        }
+        EXPECT_EQ(actual, expected) << layout.name;
+        EXPECT_EQ(pictures, expectedPictures) << layout.name;
+        f32 x = 0, y = 0, w = 0, h = 0;
+        board->GetPosition(&x, &y);
+        board->GetSize(&w, &h);
+        EXPECT_EQ((std::vector<f32>{x, y, w, h}), (std::vector<f32>{525, 248, 105, layout.height}))
+            << layout.name;
+        const std::string background = kDir + layout.background + ".png";
+        ASSERT_NE(board->GetTextureField(), nullptr) << layout.name;
+        EXPECT_EQ(board->GetTextureField()->GetKey(), std::u16string(background.begin(), background.end()))
+            << layout.name;
+    }
 }
 
 TEST_F(SoftKeyboardTest, DeletedKeyboardsGiveBackTheirTextures) {
