@@ -141,7 +141,7 @@ TEST_F(CountDownTest, BeatsThreeTimesOneSecondApartThenStartsAndPostsOnce) {
     std::vector<SSoundAt> sounds = RunUntilSounds(1);
     ASSERT_EQ(sounds.size(), 1u);
     EXPECT_EQ(sounds[0].update, 61); // half a second after digit 3
-    EXPECT_EQ(sounds[0].sound, kSoundBeat);
+    EXPECT_EQ(sounds[0].sound, 16u);
     EXPECT_EQ(DigitsShown(), "3");
     EXPECT_EQ(Ring()->GetAnimation()->frame, 1);
     EXPECT_FALSE(Ring()->IsAnimationFinished());
@@ -149,7 +149,7 @@ TEST_F(CountDownTest, BeatsThreeTimesOneSecondApartThenStartsAndPostsOnce) {
     const std::vector<SSoundAt> rest = RunUntilSounds(4);
     sounds.insert(sounds.end(), rest.begin(), rest.end());
     ASSERT_EQ(sounds.size(), 4u);
-    const uint32_t expected[] = {kSoundBeat, kSoundBeat, kSoundBeat, kSoundStart};
+    const uint32_t expected[] = {16, 16, 16, 15}; // three beats, then the start
     for (size_t i = 1; i < 4; ++i) {
         EXPECT_EQ(sounds[i].sound, expected[i]) << i;
         // Each ring takes a second; a beat also waits for the counter.

@@ -15,7 +15,6 @@
 #include "game/minigame_scene/pause.h"
 #include "game/minigame_scene/result_panel.h"
 #include "game/minigame_scene/score_panel.h"
-#include "minigame/age_formulas.h"
 #include "minigame/mini_game.h"
 #include "tests/game/minigame_scene/fake_mini_game.h"
 #include "tests/game/minigame_scene/scene_fixture.h"
@@ -200,12 +199,10 @@ TEST_F(GameDialogTest, TheDemoRunsNamePlayResultScoreWritesOneRecordAndPostsOnEv
     EXPECT_EQ(record.category, 2);
     EXPECT_EQ(record.score, 100);
     EXPECT_EQ(record.exercisesCleared, 4);
-    EXPECT_EQ(record.secondsLeft, 28); // (2700 - 1000) / 60
-    MiniGameScore = 100;
-    EXPECT_EQ(record.age, ComputeZenthoAge(25));
-    EXPECT_GT(record.age, 0.0f);
+    EXPECT_EQ(record.secondsLeft, 28);       // (2700 - 1000) / 60
+    EXPECT_NEAR(record.age, 65.687f, 5e-4f); // 68.657 - (0.27 x 10 + 0.0027 x 10 x 10)
     for (int i = 1; i < SGameDialogData::kResultCount; ++i)
-        EXPECT_EQ(Data().results[i].gameId, kEmptyGameId) << i;
+        EXPECT_EQ(Data().results[i].gameId, 37) << i;
 
     // The score keeps the bars but not the icon, and shows the watermark over the bar.
     EXPECT_NE(Data().topBar, nullptr);
@@ -232,8 +229,8 @@ TEST_F(GameDialogTest, TheOrderMemoryGameLeftAloneRunsOutOfTimeAndTheSceneStillR
     EXPECT_EQ(record.exercisesCleared, 0);
     EXPECT_EQ(record.secondsLeft, 0);
     EXPECT_GE(FramesUsed, TimeLimitFrames); // the clock ran out
-    EXPECT_EQ(record.score, MiniGameScore);
-    EXPECT_EQ(record.age, ComputeZenthoAge(25));
+    EXPECT_EQ(record.score, 0);
+    EXPECT_EQ(record.age, 80.0f); // the age of score 0
     EXPECT_EQ(MiniGameInstance, nullptr);
 }
 
@@ -286,7 +283,7 @@ TEST_P(GameDialogRunTest, EachPlayGoesThroughItsBannerAndWritesItsOwnRecord) {
             if (c.records[p] == i)
                 play = static_cast<int>(p) + 1;
         EXPECT_EQ(Data().results[i].score, 100 * play) << "record " << i;
-        EXPECT_EQ(Data().results[i].gameId, play ? 25 : kEmptyGameId) << "record " << i;
+        EXPECT_EQ(Data().results[i].gameId, play ? 25 : 37) << "record " << i;
     }
 }
 

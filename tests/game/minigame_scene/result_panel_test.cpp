@@ -159,7 +159,8 @@ TEST_F(ResultPanelTest, TheRateShowsCountsAndTruncates) {
         const char16_t* countText;
     } cases[] = {
         {0, 6, u"0", u"00", u"06"},  {6, 6, u"100", u"06", u"06"}, {5, 6, u"83", u"05", u"06"},
-        {1, 3, u"33", u"01", u"03"}, {3, 0, u"0", u"03", u"00"}, // a game with no row has no exercises
+        {1, 3, u"33", u"01", u"03"}, {1, 6, u"16", u"01", u"06"},  {4, 6, u"66", u"04", u"06"},
+        {3, 0, u"0", u"03", u"00"}, // a game with no row has no exercises
     };
     for (const auto& c : cases) {
         CMiniGameResult page(c.cleared, c.count, 0, 0, 0, 0, false, false);
