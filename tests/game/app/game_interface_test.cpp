@@ -8,7 +8,9 @@
 #include <memory>
 
 #include "engine/core/time.h"
+#include "engine/input/input_system.h"
 #include "engine/input/message_manager.h"
+#include "engine/input/mouse.h"
 #include "game/app/create_window.h"
 #include "game/app/game_interface.h"
 #include "game/core/window_active_history.h"
@@ -77,13 +79,23 @@ TEST_F(FrameDriver, WithoutFixedStepsAFrameRunsExactly60Steps) {
     EXPECT_EQ(controller->GetCurrentId(), 1) << "the steps ran the scene switch";
 }
 
+// After a stall the clock owes two steps beyond the one due, so the frame runs three steps and ends at
+// its fourth tick. Steps of 1000 s keep the machine's own time out of it.
 TEST_F(FrameDriver, FixedStepsRunOnlyTheStepsThatAreDue) {
     clock->m_fixedStep = true;
-    clock->m_stepRate = 60.0f;
-    app.Update(); // settles the backlog
+    clock->m_stepRate = 0.001f;
+    clock->m_backlog = 10.0f / clock->m_stepRate; // a stall of ten steps
+    // Each step applies one of these button changes: the mouse shows how many steps ran.
+    OrvEngine::CMouse* mouse = OrvEngine::CInputSystem::GetInstance()->GetMouse();
+    mouse->RecordEvent(true, false, 0, 0);
+    mouse->RecordEvent(true, true, 0, 0);
+    mouse->RecordEvent(false, true, 0, 0);
+    mouse->RecordEvent(false, false, 0, 0);
     const u32 ticks = clock->m_tickCount;
     app.Update();
-    EXPECT_LE(clock->m_tickCount - ticks, 4u);
+    EXPECT_EQ(clock->m_tickCount - ticks, 4u);
+    EXPECT_EQ(mouse->GetCurrent().left, 0u);
+    EXPECT_EQ(mouse->GetCurrent().right, 1u); // the third change
 }
 
 TEST_F(FrameDriver, HistoryShiftsOncePerFrameWhateverTheSteps) {
