@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/device/texture.h"
 #include "engine/dialog/chat_box.h"
 #include "engine/sprite/sprite.h"
@@ -102,6 +104,13 @@ TEST_F(AssistantTest, TheChildrenAreTheCharacterTheBubbleAndTheButtonAllMouseTra
     EXPECT_EQ(FaceKey(a), kLaugh);
     ASSERT_NE(ButtonOf(a)->GetCaption(), nullptr);
     EXPECT_EQ(ButtonOf(a)->GetCaption()->GetText()->GetText(), u"Next");
+    EXPECT_EQ(ButtonOf(a)->GetCaption()->GetText()->GetColor(), 0xFFE1F2DFu);
+    // The chat box: 400 x 76 at (40, 390) of the bubble's dialog, wherever that is in its rise.
+    f32 bubbleX = 0.0f, bubbleY = 0.0f;
+    a.GetMessage()->GetPosition(&bubbleX, &bubbleY);
+    const RECT* chat = Chat().GetRect();
+    EXPECT_EQ((std::vector<LONG>{chat->left, chat->top, chat->right, chat->bottom}),
+              (std::vector<LONG>{40, 390 + LONG(bubbleY), 440, 466 + LONG(bubbleY)}));
 }
 
 TEST_F(AssistantTest, AWaitingAssistantShowsOnlyItsButtonHoweverLongItWaits) {
