@@ -312,6 +312,14 @@ const std::vector<SKeyRow> kDigitRows = {
     {0x66, "6", 69, 37}, {0x61, "1", 5, 69}, {0x62, "2", 37, 69}, {0x63, "3", 69, 69}, {0x60, "0", 5, 101},
 };
 
+std::function<CSoftKeyboard*()> CommonOf(int variant) {
+    return [variant] {
+        auto* board = new CCommonKeyboard;
+        board->Create(variant);
+        return board;
+    };
+}
+
 // Every key in the order added: its code, its picture and its screen rectangle.
 TEST_F(SoftKeyboardTest, EveryKeyOfEveryLayout) {
     std::vector<SKeyRow> calculatorRows = kDigitRows;
@@ -326,34 +334,14 @@ TEST_F(SoftKeyboardTest, EveryKeyOfEveryLayout) {
         f32 height;
     } layouts[] = {
         {"variant 0",
-         [] {
-             auto* board = new CCommonKeyboard;
-             board->Create(0);
-             return board;
-         },
+         CommonOf(0),
          298,
          45,
          {{0x6B, "add", 6, 6}, {0x6D, "reduce", 54, 6}, {0x6A, "mul", 6, 54}, {0x6F, "divi", 54, 54}},
          "bg_2",
          155},
-        {"variant 1",
-         [] {
-             auto* board = new CCommonKeyboard;
-             board->Create(1);
-             return board;
-         },
-         298,
-         45,
-         {{0xBC, "small", 6, 6}, {0xBE, "big", 54, 6}},
-         "bg_3",
-         108},
-        {"variant 2",
-         [] {
-             auto* board = new CCommonKeyboard;
-             board->Create(2);
-             return board;
-         },
-         298, 30, kDigitRows, "bg_1", 185},
+        {"variant 1", CommonOf(1), 298, 45, {{0xBC, "small", 6, 6}, {0xBE, "big", 54, 6}}, "bg_3", 108},
+        {"variant 2", CommonOf(2), 298, 30, kDigitRows, "bg_1", 185},
         {"calculator",
          [] {
              auto* board = new CKeisanKeyboard;

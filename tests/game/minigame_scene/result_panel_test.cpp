@@ -81,8 +81,13 @@ TEST_F(ResultPanelTest, ThePanelsAreBuiltInOrderTheHistoryOnlyWhenAskedFor) {
     ASSERT_EQ(full.GetChildren()->GetCount(), 4);
     OrvEngine::CDialog* history = PanelOf(full, kHistory);
     EXPECT_EQ(history->GetName(), u"CMiniGameResult_History");
+    EXPECT_EQ(TextOf(history, 2), u"Self-average");
+    EXPECT_EQ(TextOf(history, 3), u"Personal best");
     EXPECT_EQ(TextOf(history, 4), u"081.2");
     EXPECT_EQ(TextOf(history, 5), u"090.5");
+    for (int value : {4, 5})
+        EXPECT_EQ(dynamic_cast<OrvEngine::CRenderFont*>(history->GetObjects().GetAt(value))->GetColor(),
+                  0xFF725133u);
     Run(full, 1);
     EXPECT_EQ(history->GetAlpha(), 0u);
     RunTo(full, 5.31f);

@@ -44,6 +44,17 @@ protected:
         return out;
     }
 
+    // A path from `from` to `to` that starts with `first`, extended as planning extends it.
+    SDirectionList Extend(SCell from, SCell to, int first) {
+        SMekakushiMove move;
+        CollectShadowCells(move, from, to);
+        SDirectionList path;
+        path.fill(DIR_END);
+        path[0] = first;
+        ExtendPath(path, from, to, move);
+        return path;
+    }
+
     SMekakushiState& s = MekakushiState;
 };
 
@@ -88,14 +99,13 @@ struct ShadowCase {
     std::vector<SCell> shadows;
 };
 
-void PrintTo(const SCell& c, std::ostream* os) {
-    *os << "(" << int(c.col) << "," << int(c.row) << ")";
+// A move's name: "(col,row)to(col,row)".
+void PrintMove(SCell from, SCell to, std::ostream* os) {
+    *os << "(" << int(from.col) << "," << int(from.row) << ")to(" << int(to.col) << "," << int(to.row) << ")";
 }
 
 void PrintTo(const ShadowCase& c, std::ostream* os) {
-    PrintTo(c.from, os);
-    *os << "to";
-    PrintTo(c.to, os);
+    PrintMove(c.from, c.to, os);
 }
 
 class ShadowCellTest : public MekakushiMovesTest, public testing::WithParamInterface<ShadowCase> {};
@@ -143,9 +153,7 @@ struct FirstStepCase {
 };
 
 void PrintTo(const FirstStepCase& c, std::ostream* os) {
-    PrintTo(c.from, os);
-    *os << "to";
-    PrintTo(c.to, os);
+    PrintMove(c.from, c.to, os);
 }
 
 class FirstStepTest : public MekakushiMovesTest, public testing::WithParamInterface<FirstStepCase> {};
@@ -208,13 +216,8 @@ TEST_F(MekakushiMovesTest, ReservationsSteerThePathToTheMirrorRoute) {
 
 TEST_F(MekakushiMovesTest, BlockedPathStillStepsTheWayDroppedLast) {
     SetStartCells({Cell(2, 1), Cell(1, 2), Cell(3, 2), Cell(2, 3), Cell(4, 4)});
-    SMekakushiMove move;
-    CollectShadowCells(move, Cell(2, 1), Cell(4, 4));
-    SDirectionList path;
-    path.fill(DIR_END);
-    path[0] = DIR_DOWN; // into (2, 2), walled in by start cells
-    ExtendPath(path, Cell(2, 1), Cell(4, 4), move);
-    EXPECT_EQ(path[1], DIR_LEFT);
+    // Down into (2, 2), walled in by start cells.
+    EXPECT_EQ(Extend(Cell(2, 1), Cell(4, 4), DIR_DOWN)[1], DIR_LEFT);
 }
 
 TEST_F(MekakushiMovesTest, AFifthReservationOfACellIsDropped) {
@@ -321,12 +324,7 @@ TEST_F(MekakushiMovesTest, EarlyBatchesMayStackPieces) {
 // A destination walled in by start cells and their shadows is never reached: the path stops at 23.
 TEST_F(MekakushiMovesTest, APathEndsAfterTwentyThreeDirections) {
     SetStartCells({Cell(2, 2), Cell(1, 2), Cell(3, 2), Cell(2, 1), Cell(2, 3)});
-    SMekakushiMove move;
-    CollectShadowCells(move, Cell(0, 0), Cell(2, 2));
-    SDirectionList path;
-    path.fill(DIR_END);
-    path[0] = DIR_RIGHT;
-    ExtendPath(path, Cell(0, 0), Cell(2, 2), move);
+    const SDirectionList path = Extend(Cell(0, 0), Cell(2, 2), DIR_RIGHT);
     EXPECT_EQ(Directions(path).size(), 23u);
     EXPECT_EQ(path[23], DIR_END);
 }
