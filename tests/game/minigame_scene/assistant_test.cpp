@@ -240,7 +240,7 @@ TEST_F(AssistantTest, AClickBeforeTheButtonHasAppearedDoesNothing) {
 }
 
 TEST_F(AssistantTest, TheButtonOnlyAssistantSlidesInAtOnceAsOkAndItsFirstClickFinishes) {
-    CMiniGameAssistant& a = Make(kAssistantButtonOnly, {}, true, 0);
+    CMiniGameAssistant& a = Make(5, {}, true, 0); // kind 5: the button alone
     ASSERT_EQ(a.GetChildren()->GetCount(), 1);
     EXPECT_FALSE(a.HasCharacter());
     EXPECT_EQ(a.GetCharacter(), nullptr);
