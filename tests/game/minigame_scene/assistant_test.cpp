@@ -140,10 +140,12 @@ TEST_F(AssistantTest, TheFirstClickStartsTheAssistantAndTheButtonComesBackAfterT
     EXPECT_EQ(scenetest::PlayedEffects(), std::vector<uint32_t>{kClickSound});
     CMyButtonNext* button = ButtonOf(a);
     EXPECT_FALSE(button->m_enabled);
+    // The character waits with its left edge at the screen's right edge: 328 + 312 = 640.
+    EXPECT_EQ(X(a.GetCharacter()), 312.0f);
 
     // 0.2 s to 0.7 s after the click the character slides in from black; 0.5 s later the bubble.
     Run(24); // 0.4 s after the click
-    EXPECT_LT(X(a.GetCharacter()), CMiniGameAssistant_Character::kSlide);
+    EXPECT_LT(X(a.GetCharacter()), 312.0f);
     EXPECT_GT(X(a.GetCharacter()), 0.0f);
     const u32 grey = a.GetCharacter()->GetSprite()->GetColor();
     EXPECT_GT(grey & 0xFF, 0u);
