@@ -124,6 +124,8 @@ TEST_F(HelpPageTest, TheDemoGamesPageIsItsPictureBelowTheBarWithTwoBlackTextsInT
         ASSERT_NE(text, nullptr);
         ASSERT_NE(text->GetText(), nullptr);
         EXPECT_EQ(text->GetText()->GetPixelSize(), 12u);
+        EXPECT_EQ(text->GetText()->GetWidth(), 512.0f); // the layout box
+        EXPECT_EQ(text->GetText()->GetHeight(), 64.0f);
         EXPECT_EQ(text->GetText()->GetFont(), expectedFont);
         EXPECT_EQ(text->GetText()->GetColor() & 0xFFFFFFu, 0u);
     }
