@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/sprite/sprite.h"
+#include "engine/text/render_font.h"
+#include "engine/text/sprite_font.h"
 #include "game/core/rand.h"
 #include "game/minigame_scene/assistant.h"
 #include "game/minigame_scene/bar_msg.h"
@@ -86,9 +88,9 @@ protected:
         Assistant::CMiniGameAssistant* assistant = CurrentAssistant();
         if (!assistant || Data().currentState != stateBefore)
             return;
-        const f32 time =
-            stateBefore == STATE_RESULT ? Result::kResultAssistantTime : Score::kScoreAssistantTime;
+        const f32 time = stateBefore == STATE_RESULT ? 6.4f : 8.0f;
         EXPECT_EQ(assistant->IsVisible(), clockBefore > time) << "state " << stateBefore;
+        EXPECT_EQ(assistant->GetContext()->mode, 1) << "state " << stateBefore; // it waits for a first click
     }
 
     // Plays the scene as a player does until the scene's result is posted: each play gets a fresh
@@ -212,6 +214,7 @@ TEST_F(GameDialogTest, TheDemoRunsNamePlayResultScoreWritesOneRecordAndPostsOnEv
     auto* score = static_cast<CStateScore*>(dialog->GetState(STATE_SCORE));
     ASSERT_NE(score->GetWatermark(), nullptr);
     EXPECT_EQ(Layer(MINIGAME_LAYER_BAR_ICON)->GetChildren()->GetAt(0), score->GetWatermark());
+    EXPECT_EQ(score->GetWatermark()->GetWord()->GetText()->GetText(), u"SCORE");
 
     for (int i = 0; i < 5; ++i)
         scene.Step();
