@@ -15,6 +15,7 @@
 #include "game/app/game_interface.h"
 #include "game/core/window_active_history.h"
 #include "game/scene/scene_state_controller.h"
+#include "platform/win32/win32.h"
 #include "tests/game/support/shell_fixture.h"
 
 namespace {
@@ -39,6 +40,7 @@ protected:
         WindowActiveHistory = {true, true, true};
     }
     void TearDown() override {
+        win32::UnfreezeClock();
         tq::CSceneStateController::Destroy();
         GameStepRunning = false;
         DXUTSetCallbackD3D9FrameRender(nullptr);
@@ -132,6 +134,23 @@ TEST_F(FrameDriver, TimerMessagesRunAFrameUnlessOneIsBeingDrawnAndAreNeverQueued
     DXUTRender3DEnvironment();
     EXPECT_EQ(g_frameMoves, 1) << "the timer inside the drawing ran no frame of its own";
     EXPECT_EQ(manager->GetWindowMessageCount(), queued);
+}
+
+// The window's creation starts a timer of 16 ms, which runs whole frames inside the modal loops.
+TEST_F(FrameDriver, CreationStartsASixteenMillisecondTimer) {
+    const HWND window = DXUTGetHWND();
+    win32::FreezeClock(int64_t(1000) * 1'000'000'000);
+    bool noFurther = false;
+    app.MsgProc(window, WM_CREATE, 0, 0, &noFurther);
+    MSG message{};
+    win32::AdvanceClock(15'999'999);
+    EXPECT_FALSE(PeekMessageW(&message, window, WM_TIMER, WM_TIMER, PM_NOREMOVE));
+    win32::AdvanceClock(1);
+    EXPECT_TRUE(PeekMessageW(&message, window, WM_TIMER, WM_TIMER, PM_NOREMOVE));
+    EXPECT_EQ(message.wParam, 1u);
+    app.MsgProc(window, WM_DESTROY, 0, 0, &noFurther);
+    win32::AdvanceClock(int64_t(1'000'000'000));
+    EXPECT_FALSE(PeekMessageW(&message, window, WM_TIMER, WM_TIMER, PM_NOREMOVE)) << "killed with the window";
 }
 
 TEST_F(FrameDriver, CloseMessagesAreNotQueuedAndKeysAre) {
