@@ -272,6 +272,13 @@ struct SRunCase {
     std::vector<int> records; // the record of each play, in play order
 };
 
+void PrintTo(const SRunCase& c, std::ostream* os) {
+    *os << "games";
+    for (int id : c.gameIds)
+        *os << "_" << id;
+    *os << "_repeat" << c.repeatCount;
+}
+
 class GameDialogRunTest : public GameDialogTest, public testing::WithParamInterface<SRunCase> {};
 
 TEST_P(GameDialogRunTest, EachPlayGoesThroughItsBannerAndWritesItsOwnRecord) {
