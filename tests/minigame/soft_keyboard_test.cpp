@@ -490,6 +490,7 @@ TEST_F(SoftKeyboardTest, ReadoutDrawsTheLastTypedDigitRightmost) {
         for (i32 i = 0; i < render->GetDrawQueue().GetCount(); ++i)
             queued = queued || render->GetDrawQueue().GetAt(i) == cell.sprite;
         ASSERT_TRUE(queued);
+        EXPECT_EQ(cell.sprite->GetColor(), 0xFFFFFFFFu); // the glyphs untinted
         f32 x = 0, y = 0, left = 0;
         cell.sprite->GetPosition(&x, &y);
         cell.sprite->GetUV(&left, nullptr, nullptr, nullptr);
