@@ -262,6 +262,23 @@ TEST_F(MekakushiMovesTest, WalkingAtSevenPixelsAStep) {
     EXPECT_EQ(piece.cell, Cell(2, 0));
 }
 
+// A step walks at most three rounds: a budget of 200 passes three cells of 64 and leaves the rest unused.
+TEST_F(MekakushiMovesTest, AStepWalksAtMostThreeRounds) {
+    SetStartCells({Cell(0, 0), Cell(4, 0)});
+    SMekakushiPiece& piece = s.pieces[0];
+    piece.moving = true;
+    piece.move.startCell = Cell(0, 0);
+    piece.move.destCell = Cell(4, 0);
+    piece.move.dirs.fill(DIR_END);
+    for (int i = 0; i < 4; ++i)
+        piece.move.dirs[i] = DIR_RIGHT;
+    piece.move.speed = 200.0f;
+    StepPieceMovement(piece);
+    EXPECT_EQ(piece.pixelX, 192);
+    EXPECT_EQ(piece.cell, Cell(3, 0));
+    EXPECT_TRUE(piece.moving);
+}
+
 TEST_F(MekakushiMovesTest, EmptyPathJumpsToItsDestination) {
     SetStartCells({Cell(1, 1)});
     SMekakushiPiece& piece = s.pieces[0];
