@@ -374,6 +374,8 @@ TEST_F(SoftKeyboardTest, EveryKeyOfEveryLayout) {
         EXPECT_EQ((std::vector<f32>{x, y, w, h}), (std::vector<f32>{525, 248, 105, layout.height}))
             << layout.name;
         const std::string background = kDir + layout.background + ".png";
+        ASSERT_NE(board->GetBackground(), nullptr) << layout.name;
+        EXPECT_EQ(board->GetBackground()->GetColor(), 0xFFFFFFFFu) << layout.name;
         ASSERT_NE(board->GetTextureField(), nullptr) << layout.name;
         EXPECT_EQ(board->GetTextureField()->GetKey(), std::u16string(background.begin(), background.end()))
             << layout.name;
