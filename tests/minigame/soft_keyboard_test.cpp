@@ -135,7 +135,7 @@ protected:
     static std::vector<u8> PressedCodes(const CSoftKeyboard* board) {
         std::vector<u8> codes;
         for (const CSoftKeyboard::SWatchedKey& watched : board->GetWatchedKeys())
-            if (watched.state & CSoftKeyboard::kPressed)
+            if (watched.state & 0x80) // pressed since the last clear
                 codes.push_back(watched.vk);
         return codes;
     }
@@ -164,7 +164,7 @@ TEST_F(SoftKeyboardTest, PressSetsEveryEntryOfTheCodeUntilCleared) {
     board->CSoftKeyboard::PressKey(kAdd);
     int flagged = 0;
     for (const CSoftKeyboard::SWatchedKey& entry : board->GetWatchedKeys())
-        flagged += entry.vk == kAdd && entry.state == CSoftKeyboard::kPressed ? 1 : 0;
+        flagged += entry.vk == kAdd && entry.state == 0x80 ? 1 : 0;
     EXPECT_EQ(flagged, 2);
     EXPECT_EQ(PressedCodes(board), (std::vector<u8>{kAdd, kAdd}));
     EXPECT_TRUE(board->IsKeyPressed(kAdd));
@@ -196,21 +196,22 @@ TEST_F(SoftKeyboardTest, ClickOnADisabledKeyDoesNothing) {
     EXPECT_FALSE(small->m_showPressed);
 }
 
-TEST_F(SoftKeyboardTest, FlashLastsAFifteenthOfASecondOfKeyboardTime) {
+TEST_F(SoftKeyboardTest, FlashLastsFifteenHundredthsOfASecondOfKeyboardTime) {
     CCommonKeyboard* board = Common(1);
     CSoftKeyboard::Key* big = KeyOf(board, kPeriod);
     board->PressKey(kPeriod);
     ASSERT_TRUE(big->m_showPressed);
-    // Each update adds the time measured by the update before it: 0, then 60 ms a step.
-    const f32 timers[] = {0.0f, 0.06f, 0.12f};
+    // Each update adds the time measured by the update before it: 0, then 40 ms a step. The flash
+    // of 0.15 s outlasts 0.12 s and ends at 0.16 s.
+    const f32 timers[] = {0.0f, 0.04f, 0.08f, 0.12f};
     for (f32 timer : timers) {
-        win32::AdvanceClock(60 * kMs);
+        win32::AdvanceClock(40 * kMs);
         Step();
         EXPECT_TRUE(big->m_showPressed) << timer;
         EXPECT_FLOAT_EQ(big->GetFlashTimer(), timer);
         EXPECT_EQ(big->GetBackground(), big->GetStateSprite(BUTTON_STATE_PRESSED));
     }
-    win32::AdvanceClock(60 * kMs);
+    win32::AdvanceClock(40 * kMs);
     Step();
     EXPECT_FALSE(big->m_showPressed);
     EXPECT_EQ(big->GetFlashTimer(), 0.0f);
