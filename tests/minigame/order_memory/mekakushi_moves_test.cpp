@@ -44,6 +44,20 @@ protected:
         return out;
     }
 
+    // Piece 0 set moving from (0, 0) along row 0, `cells` cells to the right.
+    SMekakushiPiece& WalkingRight(int cells, float speed) {
+        SetStartCells({Cell(0, 0), Cell(cells, 0)});
+        SMekakushiPiece& piece = s.pieces[0];
+        piece.moving = true;
+        piece.move.startCell = Cell(0, 0);
+        piece.move.destCell = Cell(cells, 0);
+        piece.move.dirs.fill(DIR_END);
+        for (int i = 0; i < cells; ++i)
+            piece.move.dirs[size_t(i)] = DIR_RIGHT;
+        piece.move.speed = speed;
+        return piece;
+    }
+
     // A path from `from` to `to` that starts with `first`, extended as planning extends it.
     SDirectionList Extend(SCell from, SCell to, int first) {
         SMekakushiMove move;
@@ -235,15 +249,7 @@ TEST_F(MekakushiMovesTest, AFifthReservationOfACellIsDropped) {
 }
 
 TEST_F(MekakushiMovesTest, WalkingAtSevenPixelsAStep) {
-    SetStartCells({Cell(0, 0), Cell(2, 0)});
-    SMekakushiPiece& piece = s.pieces[0];
-    piece.moving = true;
-    piece.move.startCell = Cell(0, 0);
-    piece.move.destCell = Cell(2, 0);
-    piece.move.dirs.fill(DIR_END);
-    piece.move.dirs[0] = DIR_RIGHT;
-    piece.move.dirs[1] = DIR_RIGHT;
-    piece.move.speed = 7.0f;
+    SMekakushiPiece& piece = WalkingRight(2, 7.0f);
     for (int step = 1; step <= 9; ++step) {
         StepPieceMovement(piece);
         EXPECT_EQ(piece.pixelX, 7 * step);
@@ -264,15 +270,7 @@ TEST_F(MekakushiMovesTest, WalkingAtSevenPixelsAStep) {
 
 // A step walks at most three rounds: a budget of 200 passes three cells of 64 and leaves the rest unused.
 TEST_F(MekakushiMovesTest, AStepWalksAtMostThreeRounds) {
-    SetStartCells({Cell(0, 0), Cell(4, 0)});
-    SMekakushiPiece& piece = s.pieces[0];
-    piece.moving = true;
-    piece.move.startCell = Cell(0, 0);
-    piece.move.destCell = Cell(4, 0);
-    piece.move.dirs.fill(DIR_END);
-    for (int i = 0; i < 4; ++i)
-        piece.move.dirs[i] = DIR_RIGHT;
-    piece.move.speed = 200.0f;
+    SMekakushiPiece& piece = WalkingRight(4, 200.0f);
     StepPieceMovement(piece);
     EXPECT_EQ(piece.pixelX, 192);
     EXPECT_EQ(piece.cell, Cell(3, 0));
