@@ -210,6 +210,17 @@ TEST_F(ResultPanelTest, TheNewRecordMarkShrinksFromFourTimesItsSizeWhileItFadesI
     EXPECT_EQ(mark->GetScalePtr()->x, 1.0f);
 }
 
+// At t = 0.5, a tenth of the way: alpha 64 + trunc(191 sin(pi / 20)) = 93, scale 4 - 3 sin(pi / 20).
+TEST_F(ResultPanelTest, TheNewRecordMarkStartsFromAlpha64) {
+    CMiniGameResult page(5, 6, 45, 755, 0, 0, true, false);
+    auto* mark = dynamic_cast<OrvEngine::CSprite*>(PanelOf(page, kPoint)->GetObjects().GetAt(kMark));
+    ASSERT_NE(mark, nullptr);
+    Run(page, 1, 4.3f); // the points panel starts at 3.8 s
+    Run(page, 1);
+    EXPECT_EQ(mark->GetAlpha(), 93u);
+    EXPECT_NEAR(mark->GetScalePtr()->x, 3.5307f, 1e-3f);
+}
+
 TEST_F(ResultPanelTest, DrawsTheCompletePage) {
     if (!scene.HasGoldenFont())
         GTEST_SKIP() << "the golden image was drawn with DejaVu Sans";
