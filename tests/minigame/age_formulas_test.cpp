@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "minigame/mini_game.h"
-#include "minigame/mini_game_tables.h"
 
 namespace {
 
@@ -12,6 +13,10 @@ struct AgeCase {
     int score;
     float age;
 };
+
+void PrintTo(const AgeCase& c, std::ostream* os) {
+    *os << "game" << c.gameId << "score" << c.score;
+}
 
 class AgeFormulaTest : public testing::TestWithParam<AgeCase> {};
 
@@ -31,19 +36,29 @@ INSTANTIATE_TEST_SUITE_P(Formulas, AgeFormulaTest,
                                          AgeCase{16, 100, 80.0f}, AgeCase{5, 500, 0.0f},
                                          AgeCase{36, 500, 0.0f}, AgeCase{-1, 500, 0.0f}));
 
+// Each formula at s = 70, where none is clamped, worked out from its decimals.
+INSTANTIATE_TEST_SUITE_P(EveryFormula, AgeFormulaTest,
+                         testing::Values(AgeCase{0, 700, 35.182f}, AgeCase{1, 700, 31.267f},
+                                         AgeCase{2, 700, 33.679f}, AgeCase{3, 700, 34.455f},
+                                         AgeCase{4, 700, 31.402f}, AgeCase{12, 700, 30.809f},
+                                         AgeCase{13, 700, 28.916f}, AgeCase{14, 700, 30.7319f},
+                                         AgeCase{15, 700, 31.198f}, AgeCase{16, 700, 43.745f},
+                                         AgeCase{24, 700, 35.346f}, AgeCase{25, 700, 36.527f},
+                                         AgeCase{26, 700, 45.269f}, AgeCase{27, 700, 31.232f},
+                                         AgeCase{28, 700, 40.789f}, AgeCase{29, 700, 37.337f}));
+
 TEST(AgeFormulaExactTest, FloatRoundingOfTheDemoGame) {
     MiniGameScore = 500;
     EXPECT_EQ(ComputeZenthoAge(25), 48.40699768f);
     MiniGameScore = 0;
 }
 
-// Score 0 gives 80 for exactly the flagged games and 0 for the others.
-TEST(AgeFormulaExactTest, ZeroScoreFollowsTheTableFlag) {
+// Score 0 gives 80 for exactly the games with a formula and 0 for the others.
+TEST(AgeFormulaExactTest, ZeroScoreGivesEightyForEveryFormulaAndZeroElsewhere) {
+    const std::set<int> withFormula = {0, 1, 2, 3, 4, 12, 13, 14, 15, 16, 24, 25, 26, 27, 28, 29};
     MiniGameScore = 0;
-    for (int id = -2; id < kMiniGameCount + 2; ++id) {
-        const SMiniGameInfo* row = FindMiniGameInfo(id);
-        EXPECT_EQ(ComputeZenthoAge(id), row && row->flag ? 80.0f : 0.0f) << id;
-    }
+    for (int id = -2; id < 38; ++id)
+        EXPECT_EQ(ComputeZenthoAge(id), withFormula.count(id) ? 80.0f : 0.0f) << id;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/device/tex_dic.h"
@@ -133,6 +134,14 @@ TEST_F(GameProgressTest, NothingOfTheDigitsShowsBeforeTheFirstValues) {
     EXPECT_EQ(clock->GetShownSeconds(), 60);
     EXPECT_EQ(clock->GetTime(), 3600);
     EXPECT_EQ(clock->GetName(), u"progress");
+    // Ring, marker and disc where Create puts them, until the first time moves the marker.
+    for (const auto& [sprite, place] : {std::pair{clock->GetRing(), SPlace{40, 11, 64, 64}},
+                                        std::pair{clock->GetMarker(), SPlace{72, 7, 11, 11}},
+                                        std::pair{clock->GetDisc(), SPlace{45, 16, 52, 52}}}) {
+        const SPlace p = PlaceOf(sprite);
+        EXPECT_EQ((std::vector<f32>{p.x, p.y, p.w, p.h}),
+                  (std::vector<f32>{place.x, place.y, place.w, place.h}));
+    }
 }
 
 TEST_F(GameProgressTest, TwoDigitSecondsUseThePlainStripSideBySide) {
@@ -212,6 +221,10 @@ struct SMarkerCase {
     f32 centreX, centreY;
 };
 
+void PrintTo(const SMarkerCase& c, std::ostream* os) {
+    *os << "time" << c.time;
+}
+
 class GameProgressMarkerTest : public GameProgressTest, public testing::WithParamInterface<SMarkerCase> {};
 
 TEST_P(GameProgressMarkerTest, MarkerRunsClockwiseFromTheTop) {
@@ -244,6 +257,10 @@ struct SCounterCase {
     bool shown[5];
     f32 sources[5]; // for the shown ones
 };
+
+void PrintTo(const SCounterCase& c, std::ostream* os) {
+    *os << c.exercise << "of" << c.count;
+}
 
 class GameProgressCounterTest : public GameProgressTest, public testing::WithParamInterface<SCounterCase> {};
 
@@ -283,6 +300,10 @@ struct STypeCase {
     const char16_t* digits;
     u32 labelColour;
 };
+
+void PrintTo(const STypeCase& c, std::ostream* os) {
+    *os << "type" << c.type;
+}
 
 class GameProgressTypeTest : public GameProgressTest, public testing::WithParamInterface<STypeCase> {};
 

@@ -145,26 +145,41 @@ TEST(PlayCountdownSoundsTest, WarningsThenTicksOverAWholeGame) {
                                                             {60, 3}}));
 }
 
-TEST(MiniGameTablesTest, RowsByIdAndNoneOutside) {
-    const SMiniGameInfo* tracking = FindMiniGameInfo(25);
-    ASSERT_NE(tracking, nullptr);
-    EXPECT_EQ(tracking->category, 2);
-    EXPECT_EQ(tracking->exerciseCount, 6);
-    EXPECT_EQ(tracking->timeLimitSeconds * 60, 2700);
-    EXPECT_EQ(tracking->flag, 1);
-    EXPECT_EQ(FindMiniGameKeyboard(25)->kind, 0);
-    EXPECT_EQ(FindMiniGameKeyboard(0)->kind, 1);
-    EXPECT_EQ(FindMiniGameKeyboard(24)->kind, 2);
-    EXPECT_EQ(FindMiniGameKeyboard(24)->variant, 4);
-    EXPECT_EQ(FindMiniGameInfo(17)->exerciseCount, 45);
+// Every row of both tables of the 36 games: category, exercises, seconds, age-formula flag, then the
+// keyboard's kind and variant.
+TEST(MiniGameTablesTest, EveryRowOfBothTables) {
+    struct Row {
+        int id, category, exerciseCount, timeLimitSeconds, flag, keyboardKind, keyboardVariant;
+    };
+    const Row rows[kMiniGameCount] = {
+        {0, 0, 30, 30, 1, 1, 0},  {1, 0, 12, 30, 1, 0, 0},  {2, 0, 25, 30, 1, 2, 1},
+        {3, 0, 10, 45, 1, 0, 0},  {4, 0, 25, 30, 1, 2, 0},  {5, 0, 8, 45, 0, 0, 0},
+        {6, 0, 8, 40, 0, 2, 2},   {7, 0, 3, 45, 0, 0, 0},   {8, 0, 10, 40, 0, 0, 0},
+        {9, 0, 10, 45, 0, 2, 3},  {10, 0, 5, 45, 0, 0, 0},  {11, 0, 6, 45, 0, 0, 0},
+        {12, 1, 8, 40, 1, 0, 0},  {13, 1, 12, 40, 1, 0, 0}, {14, 1, 12, 40, 1, 0, 0},
+        {15, 1, 8, 45, 1, 0, 0},  {16, 1, 8, 40, 1, 0, 0},  {17, 1, 45, 40, 0, 0, 0},
+        {18, 1, 6, 40, 0, 0, 0},  {19, 1, 20, 30, 0, 0, 0}, {20, 1, 6, 40, 0, 0, 0},
+        {21, 1, 12, 45, 0, 0, 0}, {22, 1, 8, 45, 0, 0, 0},  {23, 1, 8, 40, 0, 0, 0},
+        {24, 2, 12, 30, 1, 2, 4}, {25, 2, 6, 45, 1, 0, 0},  {26, 2, 12, 45, 1, 0, 0},
+        {27, 2, 30, 35, 1, 0, 0}, {28, 2, 10, 40, 1, 0, 0}, {29, 2, 12, 30, 1, 0, 0},
+        {30, 2, 12, 40, 0, 0, 0}, {31, 2, 6, 45, 0, 0, 0},  {32, 2, 8, 45, 0, 0, 0},
+        {33, 2, 14, 40, 0, 0, 0}, {34, 2, 6, 45, 0, 0, 0},  {35, 2, 5, 45, 0, 0, 0},
+    };
+    for (const Row& row : rows) {
+        const SMiniGameInfo* info = FindMiniGameInfo(row.id);
+        const SMiniGameKeyboardInfo* keyboard = FindMiniGameKeyboard(row.id);
+        ASSERT_NE(info, nullptr) << row.id;
+        ASSERT_NE(keyboard, nullptr) << row.id;
+        EXPECT_EQ((std::vector<int>{info->category, info->exerciseCount, info->timeLimitSeconds, info->flag,
+                                    keyboard->kind, keyboard->variant}),
+                  (std::vector<int>{row.category, row.exerciseCount, row.timeLimitSeconds, row.flag,
+                                    row.keyboardKind, row.keyboardVariant}))
+            << "game " << row.id;
+    }
     for (int id : {36, 37, -1, 1000}) {
         EXPECT_EQ(FindMiniGameInfo(id), nullptr) << id;
         EXPECT_EQ(FindMiniGameKeyboard(id), nullptr) << id;
     }
-    int flagged = 0;
-    for (int id = 0; id < kMiniGameCount; ++id)
-        flagged += FindMiniGameInfo(id)->flag;
-    EXPECT_EQ(flagged, 16);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -133,7 +135,7 @@ protected:
     static std::vector<u8> PressedCodes(const CSoftKeyboard* board) {
         std::vector<u8> codes;
         for (const CSoftKeyboard::SWatchedKey& watched : board->GetWatchedKeys())
-            if (watched.state & CSoftKeyboard::kPressed)
+            if (watched.state & 0x80) // pressed since the last clear
                 codes.push_back(watched.vk);
         return codes;
     }
@@ -162,7 +164,7 @@ TEST_F(SoftKeyboardTest, PressSetsEveryEntryOfTheCodeUntilCleared) {
     board->CSoftKeyboard::PressKey(kAdd);
     int flagged = 0;
     for (const CSoftKeyboard::SWatchedKey& entry : board->GetWatchedKeys())
-        flagged += entry.vk == kAdd && entry.state == CSoftKeyboard::kPressed ? 1 : 0;
+        flagged += entry.vk == kAdd && entry.state == 0x80 ? 1 : 0;
     EXPECT_EQ(flagged, 2);
     EXPECT_EQ(PressedCodes(board), (std::vector<u8>{kAdd, kAdd}));
     EXPECT_TRUE(board->IsKeyPressed(kAdd));
@@ -194,21 +196,22 @@ TEST_F(SoftKeyboardTest, ClickOnADisabledKeyDoesNothing) {
     EXPECT_FALSE(small->m_showPressed);
 }
 
-TEST_F(SoftKeyboardTest, FlashLastsAFifteenthOfASecondOfKeyboardTime) {
+TEST_F(SoftKeyboardTest, FlashLastsFifteenHundredthsOfASecondOfKeyboardTime) {
     CCommonKeyboard* board = Common(1);
     CSoftKeyboard::Key* big = KeyOf(board, kPeriod);
     board->PressKey(kPeriod);
     ASSERT_TRUE(big->m_showPressed);
-    // Each update adds the time measured by the update before it: 0, then 60 ms a step.
-    const f32 timers[] = {0.0f, 0.06f, 0.12f};
+    // Each update adds the time measured by the update before it: 0, then 40 ms a step. The flash
+    // of 0.15 s outlasts 0.12 s and ends at 0.16 s.
+    const f32 timers[] = {0.0f, 0.04f, 0.08f, 0.12f};
     for (f32 timer : timers) {
-        win32::AdvanceClock(60 * kMs);
+        win32::AdvanceClock(40 * kMs);
         Step();
         EXPECT_TRUE(big->m_showPressed) << timer;
         EXPECT_FLOAT_EQ(big->GetFlashTimer(), timer);
         EXPECT_EQ(big->GetBackground(), big->GetStateSprite(BUTTON_STATE_PRESSED));
     }
-    win32::AdvanceClock(60 * kMs);
+    win32::AdvanceClock(40 * kMs);
     Step();
     EXPECT_FALSE(big->m_showPressed);
     EXPECT_EQ(big->GetFlashTimer(), 0.0f);
@@ -297,6 +300,87 @@ TEST_F(SoftKeyboardTest, DigitKeypadsOfVariantsTwoToFourAreAlike) {
               (std::vector<LONG>{kPad7, 530, 303, 560, 333}));
     EXPECT_EQ(std::vector<LONG>(layouts[0].end() - 5, layouts[0].end()),
               (std::vector<LONG>{kPad0, 530, 399, 560, 429}));
+}
+
+struct SKeyRow {
+    u8 vk;
+    const char* picture; // after "keyboard_"
+    LONG x, y;           // from the top left of the key area
+};
+
+const std::vector<SKeyRow> kDigitRows = {
+    {0x67, "7", 5, 5},   {0x68, "8", 37, 5}, {0x69, "9", 69, 5},  {0x64, "4", 5, 37},  {0x65, "5", 37, 37},
+    {0x66, "6", 69, 37}, {0x61, "1", 5, 69}, {0x62, "2", 37, 69}, {0x63, "3", 69, 69}, {0x60, "0", 5, 101},
+};
+
+std::function<CSoftKeyboard*()> CommonOf(int variant) {
+    return [variant] {
+        auto* board = new CCommonKeyboard;
+        board->Create(variant);
+        return board;
+    };
+}
+
+// Every key in the order added: its code, its picture and its screen rectangle.
+TEST_F(SoftKeyboardTest, EveryKeyOfEveryLayout) {
+    std::vector<SKeyRow> calculatorRows = kDigitRows;
+    calculatorRows.push_back({0x6E, "c", 37, 101});
+    calculatorRows.push_back({0x0D, "enter", 69, 101});
+    const struct {
+        const char* name;
+        std::function<CSoftKeyboard*()> make;
+        LONG areaTop, size;
+        std::vector<SKeyRow> keys;
+        const char* background; // after "keyboard_"
+        f32 height;
+    } layouts[] = {
+        {"variant 0",
+         CommonOf(0),
+         298,
+         45,
+         {{0x6B, "add", 6, 6}, {0x6D, "reduce", 54, 6}, {0x6A, "mul", 6, 54}, {0x6F, "divi", 54, 54}},
+         "bg_2",
+         155},
+        {"variant 1", CommonOf(1), 298, 45, {{0xBC, "small", 6, 6}, {0xBE, "big", 54, 6}}, "bg_3", 108},
+        {"variant 2", CommonOf(2), 298, 30, kDigitRows, "bg_1", 185},
+        {"calculator",
+         [] {
+             auto* board = new CKeisanKeyboard;
+             board->Create();
+             return board;
+         },
+         297, 30, calculatorRows, "bg", 185},
+    };
+    for (const auto& layout : layouts) {
+        std::unique_ptr<CSoftKeyboard> board(layout.make());
+        std::vector<std::vector<LONG>> actual, expected;
+        std::vector<std::u16string> pictures, expectedPictures;
+        for (const CSoftKeyboard::Key* key : board->GetKeys()) {
+            const RECT* r = const_cast<CSoftKeyboard::Key*>(key)->GetRect();
+            actual.push_back({LONG(key->GetVk()), r->left, r->top, r->right, r->bottom});
+            CTexture* texture = key->GetStateSprite(0) ? key->GetStateSprite(0)->GetTexture() : nullptr;
+            pictures.push_back(texture ? texture->GetKey() : u"");
+        }
+        for (const SKeyRow& row : layout.keys) {
+            const LONG left = 525 + row.x, top = layout.areaTop + row.y;
+            expected.push_back({LONG(row.vk), left, top, left + layout.size, top + layout.size});
+            const std::string file = kDir + row.picture + ".png";
+            expectedPictures.push_back(std::u16string(file.begin(), file.end()));
+        }
+        EXPECT_EQ(actual, expected) << layout.name;
+        EXPECT_EQ(pictures, expectedPictures) << layout.name;
+        f32 x = 0, y = 0, w = 0, h = 0;
+        board->GetPosition(&x, &y);
+        board->GetSize(&w, &h);
+        EXPECT_EQ((std::vector<f32>{x, y, w, h}), (std::vector<f32>{525, 248, 105, layout.height}))
+            << layout.name;
+        const std::string background = kDir + layout.background + ".png";
+        ASSERT_NE(board->GetBackground(), nullptr) << layout.name;
+        EXPECT_EQ(board->GetBackground()->GetColor(), 0xFFFFFFFFu) << layout.name;
+        ASSERT_NE(board->GetTextureField(), nullptr) << layout.name;
+        EXPECT_EQ(board->GetTextureField()->GetKey(), std::u16string(background.begin(), background.end()))
+            << layout.name;
+    }
 }
 
 TEST_F(SoftKeyboardTest, DeletedKeyboardsGiveBackTheirTextures) {
@@ -409,6 +493,7 @@ TEST_F(SoftKeyboardTest, ReadoutDrawsTheLastTypedDigitRightmost) {
         for (i32 i = 0; i < render->GetDrawQueue().GetCount(); ++i)
             queued = queued || render->GetDrawQueue().GetAt(i) == cell.sprite;
         ASSERT_TRUE(queued);
+        EXPECT_EQ(cell.sprite->GetColor(), 0xFFFFFFFFu); // the glyphs untinted
         f32 x = 0, y = 0, left = 0;
         cell.sprite->GetPosition(&x, &y);
         cell.sprite->GetUV(&left, nullptr, nullptr, nullptr);

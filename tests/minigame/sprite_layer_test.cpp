@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/device/tex_dic.h"
 #include "engine/device/texture.h"
 #include "engine/sprite/gui_render.h"
@@ -73,6 +75,62 @@ TEST_F(SpriteLayerTest, EverySheetIdIsListedOnce) {
         EXPECT_EQ(row->id, id);
         EXPECT_GE(row->spriteCount, 1);
         EXPECT_LE(row->spriteCount, SSpriteLayer::kMaxSprites);
+    }
+}
+
+// The sheet table row by row in its own order, which is not id order.
+TEST_F(SpriteLayerTest, SheetTableRows) {
+    struct Row {
+        int id;
+        std::u16string key;
+        int sprites, cellWidth, cellHeight;
+        bool operator==(const Row&) const = default;
+    };
+    const Row rows[kSpriteSheetCount] = {
+        {0, u"data/tq/old/MiniGame/KVR/correctwrong.png", 1, 305, 302},
+        {1, u"data/tq/old/MiniGame/KVR/game_finish.e.png", 1, 300, 100},
+        {2, u"data/tq/old/MiniGame/KVR/keisan.png", 1, 30, 54},
+        {3, u"data/tq/old/MiniGame/KVR/hogan.png", 1, 54, 54},
+        {4, u"data/tq/old/MiniGame/KVR/kinto_2.png", 2, 60, 60},
+        {5, u"data/tq/old/MiniGame/KVR/plus11.png", 2, 54, 54},
+        {6, u"data/tq/old/MiniGame/KVR/haguruma.png", 1, 54, 54},
+        {7, u"data/tq/old/MiniGame/KVR/saitan.png", 2, 54, 54},
+        {8, u"data/tq/old/MiniGame/KVR/keisan.png", 1, 54, 54},
+        {9, u"data/tq/old/MiniGame/KVR/keisan.png", 1, 54, 54},
+        {12, u"data/tq/old/MiniGame/KVR/kaiten.png", 1, 54, 54},
+        {13, u"data/tq/old/MiniGame/KVR/keisan.png", 1, 34, 44},
+        {10, u"data/tq/old/MiniGame/KVR/pair.png", 1, 54, 54},
+        {11, u"data/tq/old/MiniGame/KVR/shigen.png", 2, 54, 54},
+        {15, u"data/tq/old/MiniGame/KVR/zukei.png", 1, 72, 72},
+        {23, u"data/tq/old/MiniGame/KVR/amida.png", 1, 54, 54},
+        {24, u"data/tq/old/MiniGame/KVR/tasuketsu.png", 1, 54, 54},
+        {14, u"data/tq/old/MiniGame/KVR/shirokuro.png", 2, 30, 54},
+        {16, u"data/tq/old/MiniGame/KVR/kumiki.png", 1, 30, 54},
+        {17, u"data/tq/old/MiniGame/KVR/nakama.png", 1, 48, 56},
+        {18, u"data/tq/old/MiniGame/KVR/pair_touch.png", 2, 30, 54},
+        {19, u"data/tq/old/MiniGame/KVR/pentomino.png", 2, 30, 54},
+        {20, u"data/tq/old/MiniGame/KVR/gum.png", 1, 30, 54},
+        {21, u"data/tq/old/MiniGame/KVR/juryo.png", 2, 30, 54},
+        {27, u"data/tq/old/MiniGame/KVR/suretsu.png", 1, 30, 54},
+        {22, u"data/tq/old/MiniGame/KVR/junban_m.png", 5, 62, 62},
+        {28, u"data/tq/old/MiniGame/KVR/tento.png", 3, 54, 54},
+        {25, u"data/tq/old/MiniGame/KVR/mekakushi.png", 1, 64, 64},
+        {29, u"data/tq/old/MiniGame/KVR/gokaku.png", 2, 64, 64},
+        {30, u"data/tq/old/MiniGame/KVR/kozeni.png", 1, 64, 64},
+        {26, u"data/tq/old/MiniGame/KVR/category.e.png", 3, 64, 64},
+        {31, u"data/tq/old/MiniGame/KVR/pipy.png", 2, 64, 64},
+        {32, u"data/tq/old/MiniGame/KVR/tsumiki.png", 2, 64, 64},
+        {33, u"data/tq/old/MiniGame/KVR/zukei_touch.png", 3, 64, 64},
+        {34, u"data/tq/old/MiniGame/KVR/pattern.png", 3, 64, 64},
+        {35, u"data/tq/old/MiniGame/KVR/zukei_keisan.png", 1, 64, 64},
+        {36, u"data/tq/old/MiniGame/KVR/slide_panel.png", 1, 64, 64},
+        {37, u"data/tq/old/MiniGame/KVR/kata.png", 7, 64, 64},
+        {38, u"data/tq/old/MiniGame/KVR/hogan_button.e.png", 1, 54, 54},
+    };
+    for (int i = 0; i < kSpriteSheetCount; ++i) {
+        const SSpriteSheetInfo& row = SpriteSheetTable[i];
+        EXPECT_EQ((Row{row.id, row.textureKey, row.spriteCount, row.cellWidth, row.cellHeight}), rows[i])
+            << "row " << i;
     }
 }
 

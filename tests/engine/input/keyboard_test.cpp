@@ -79,6 +79,16 @@ TEST_F(CKeyboardTest, ModifiersArePolledAndATapBetweenStepsCounts) {
     EXPECT_FALSE(keyboard.IsPressed(kLeftShift));
 }
 
+// The six side-specific modifiers 0xA0 to 0xA5 are polled; the code after them is not.
+TEST_F(CKeyboardTest, OnlyTheSixModifierCodesArePolled) {
+    for (u8 code = 0x9F; code <= 0xA6; ++code)
+        win32::ReportKeyState(code, true);
+    EXPECT_EQ(Step({0x9F, 0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6}),
+              (std::vector<bool>{false, true, true, true, true, true, true, false}));
+    for (u8 code = 0x9F; code <= 0xA6; ++code)
+        win32::ReportKeyState(code, false);
+}
+
 TEST_F(CKeyboardTest, AQueuedModifierOverridesThePolledValueForItsStep) {
     keyboard.OnKey(kLeftCtrl, true);
     EXPECT_EQ(Step({kLeftCtrl}), std::vector<bool>{true});

@@ -100,6 +100,34 @@ TEST_F(MessageManagerTest, PressAndReleaseOverAButtonClickIt) {
     manager->RemoveRoot(&root);
 }
 
+struct SEdgeCase {
+    i32 x, y;
+    bool inside;
+};
+
+void PrintTo(const SEdgeCase& c, std::ostream* os) {
+    *os << "x" << c.x << "y" << c.y;
+}
+
+class HitTestEdgeTest : public MessageManagerTest, public testing::WithParamInterface<SEdgeCase> {};
+
+// The screen rectangle {100, 100, 150, 120} holds its left, right, top and bottom edges.
+TEST_P(HitTestEdgeTest, BothEdgesCountAsInside) {
+    CProbe root(0, 0, 640, 480);
+    auto* box = new CProbe(100, 100, 50, 20);
+    root.AddChild(box);
+    manager->SetFocus(&root);
+    Step(GetParam().x, GetParam().y, false);
+    EXPECT_EQ(box->Got(MESSAGE_MOUSE_OVER), GetParam().inside);
+    manager->RemoveRoot(&root);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, HitTestEdgeTest,
+                         testing::Values(SEdgeCase{100, 110, true}, SEdgeCase{99, 110, false},
+                                         SEdgeCase{150, 110, true}, SEdgeCase{151, 110, false},
+                                         SEdgeCase{120, 100, true}, SEdgeCase{120, 99, false},
+                                         SEdgeCase{120, 120, true}, SEdgeCase{120, 121, false}));
+
 TEST_F(MessageManagerTest, ReleaseOffTheButtonPostsNoClick) {
     CProbe root(0, 0, 640, 480);
     auto* button = new CProbe(100, 100, 50, 20, {MESSAGE_LBUTTON_DOWN});

@@ -8,11 +8,14 @@
 #include <memory>
 
 #include "engine/core/time.h"
+#include "engine/input/input_system.h"
 #include "engine/input/message_manager.h"
+#include "engine/input/mouse.h"
 #include "game/app/create_window.h"
 #include "game/app/game_interface.h"
 #include "game/core/window_active_history.h"
 #include "game/scene/scene_state_controller.h"
+#include "platform/win32/win32.h"
 #include "tests/game/support/shell_fixture.h"
 
 namespace {
@@ -37,6 +40,7 @@ protected:
         WindowActiveHistory = {true, true, true};
     }
     void TearDown() override {
+        win32::UnfreezeClock();
         tq::CSceneStateController::Destroy();
         GameStepRunning = false;
         DXUTSetCallbackD3D9FrameRender(nullptr);
@@ -77,13 +81,23 @@ TEST_F(FrameDriver, WithoutFixedStepsAFrameRunsExactly60Steps) {
     EXPECT_EQ(controller->GetCurrentId(), 1) << "the steps ran the scene switch";
 }
 
+// After a stall the clock owes two steps beyond the one due, so the frame runs three steps and ends at
+// its fourth tick. Steps of 1000 s keep the machine's own time out of it.
 TEST_F(FrameDriver, FixedStepsRunOnlyTheStepsThatAreDue) {
     clock->m_fixedStep = true;
-    clock->m_stepRate = 60.0f;
-    app.Update(); // settles the backlog
+    clock->m_stepRate = 0.001f;
+    clock->m_backlog = 10.0f / clock->m_stepRate; // a stall of ten steps
+    // Each step applies one of these button changes: the mouse shows how many steps ran.
+    OrvEngine::CMouse* mouse = OrvEngine::CInputSystem::GetInstance()->GetMouse();
+    mouse->RecordEvent(true, false, 0, 0);
+    mouse->RecordEvent(true, true, 0, 0);
+    mouse->RecordEvent(false, true, 0, 0);
+    mouse->RecordEvent(false, false, 0, 0);
     const u32 ticks = clock->m_tickCount;
     app.Update();
-    EXPECT_LE(clock->m_tickCount - ticks, 4u);
+    EXPECT_EQ(clock->m_tickCount - ticks, 4u);
+    EXPECT_EQ(mouse->GetCurrent().left, 0u);
+    EXPECT_EQ(mouse->GetCurrent().right, 1u); // the third change
 }
 
 TEST_F(FrameDriver, HistoryShiftsOncePerFrameWhateverTheSteps) {
@@ -120,6 +134,23 @@ TEST_F(FrameDriver, TimerMessagesRunAFrameUnlessOneIsBeingDrawnAndAreNeverQueued
     DXUTRender3DEnvironment();
     EXPECT_EQ(g_frameMoves, 1) << "the timer inside the drawing ran no frame of its own";
     EXPECT_EQ(manager->GetWindowMessageCount(), queued);
+}
+
+// The window's creation starts a timer of 16 ms, which runs whole frames inside the modal loops.
+TEST_F(FrameDriver, CreationStartsASixteenMillisecondTimer) {
+    const HWND window = DXUTGetHWND();
+    win32::FreezeClock(int64_t(1000) * 1'000'000'000);
+    bool noFurther = false;
+    app.MsgProc(window, WM_CREATE, 0, 0, &noFurther);
+    MSG message{};
+    win32::AdvanceClock(15'999'999);
+    EXPECT_FALSE(PeekMessageW(&message, window, WM_TIMER, WM_TIMER, PM_NOREMOVE));
+    win32::AdvanceClock(1);
+    EXPECT_TRUE(PeekMessageW(&message, window, WM_TIMER, WM_TIMER, PM_NOREMOVE));
+    EXPECT_EQ(message.wParam, 1u);
+    app.MsgProc(window, WM_DESTROY, 0, 0, &noFurther);
+    win32::AdvanceClock(int64_t(1'000'000'000));
+    EXPECT_FALSE(PeekMessageW(&message, window, WM_TIMER, WM_TIMER, PM_NOREMOVE)) << "killed with the window";
 }
 
 TEST_F(FrameDriver, CloseMessagesAreNotQueuedAndKeysAre) {

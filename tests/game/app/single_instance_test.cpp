@@ -79,23 +79,23 @@ protected:
 
 TEST_F(SingleInstance, FirstCopyOwnsTheLockAndALaterOneFindsItTaken) {
     CSingleInstance first;
-    EXPECT_EQ(first.GetState(), CSingleInstance::kFirst);
+    EXPECT_EQ(first.GetState(), 0u); // the first copy
     EXPECT_TRUE(first.IsFirstInstance(u"Zenthorix", u"ZenthoWindowClass"));
     CSingleInstance second;
-    EXPECT_EQ(second.GetState(), CSingleInstance::kAlreadyRunning);
+    EXPECT_EQ(second.GetState(), 2u); // another copy runs
     EXPECT_FALSE(second.IsFirstInstance(u"Zenthorix", u"ZenthoWindowClass")) << "no window: still not first";
 }
 
 TEST_F(SingleInstance, LockGoesWithTheRecord) {
     { CSingleInstance first; }
     CSingleInstance again;
-    EXPECT_EQ(again.GetState(), CSingleInstance::kFirst);
+    EXPECT_EQ(again.GetState(), 0u);
 }
 
 TEST_F(SingleInstance, NoLockFolderMeansFailure) {
     const zxtest::ScopedVariable missing("XDG_RUNTIME_DIR", runtime.Path() + "/missing");
     CSingleInstance record;
-    EXPECT_EQ(record.GetState(), CSingleInstance::kMutexFailed);
+    EXPECT_EQ(record.GetState(), 1u); // the lock could not be made
     EXPECT_FALSE(record.IsFirstInstance(u"Zenthorix", u"ZenthoWindowClass"));
 }
 
@@ -103,7 +103,7 @@ TEST_F(SingleInstance, LaterCopyRestoresAMinimizedWindowAndRaisesAnotherOne) {
     CSingleInstance first;
     ASSERT_TRUE(OpenRunningWindow(u"SingleInstanceTestClass"));
     CSingleInstance second;
-    ASSERT_EQ(second.GetState(), CSingleInstance::kAlreadyRunning);
+    ASSERT_EQ(second.GetState(), 2u);
 
     EXPECT_FALSE(AskWhileServing(second, u"SingleInstanceTestClass"));
     EXPECT_TRUE(g_sysCommands.empty()) << "a window in view is only raised";

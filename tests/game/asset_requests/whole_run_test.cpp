@@ -196,8 +196,8 @@ protected:
         // First a game played without a fault, which earns the assistant's laugh.
         PlayFromTheTitle(PLAYER_PERFECT);
         ASSERT_FALSE(HasFatalFailure());
-        EXPECT_EQ(exercises.size(), size_t(kMekakushiExercises));
-        EXPECT_EQ(cleared, kMekakushiExercises);
+        EXPECT_EQ(exercises.size(), 6u);
+        EXPECT_EQ(cleared, 6);
         EXPECT_EQ(wrongClicks, 0);
         EXPECT_FALSE(timeUp);
 
@@ -209,7 +209,7 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_GT(rightClicks, 0);
         EXPECT_GT(wrongClicks, 0);
-        EXPECT_LT(cleared, kMekakushiExercises);
+        EXPECT_LT(cleared, 6);
         EXPECT_TRUE(timeUp);
     }
 

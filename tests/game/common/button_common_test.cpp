@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/input/message_manager.h"
-#include "game/common/sound_effects.h"
 #include "sound/sound.h"
 #include "tests/engine/dialog/ui_fixture.h"
 #include "tests/sound/test_sounds.h"
@@ -47,8 +47,8 @@ protected:
             return soundtest::EncodeOgg(soundtest::Sine(440, peak, kRate / 5, 1, kRate), 1, kRate);
         };
         std::vector<std::vector<uint8_t>> oggs(41, tone(0));
-        oggs[kSoundButtonClick] = tone(kClickPeak);
-        oggs[kSoundButtonHover] = tone(kHoverPeak);
+        oggs[30] = tone(kClickPeak); // the click
+        oggs[18] = tone(kHoverPeak); // the hover
         archive = soundtest::SoundArchive(oggs, 41);
         SoundInit(nullptr, archive.data(), uint32_t(archive.size()));
         SoundResume();
@@ -56,24 +56,44 @@ protected:
     }
     void TearDown() override { SoundShutdown(); }
 
-    // The loudest sample heard in the half second after the actions.
-    int LoudestAfterHalfASecond() {
-        const auto frames = [this] {
-            std::error_code error;
-            const auto bytes = std::filesystem::file_size(output, error);
-            return error ? 0 : bytes / 4;
-        };
-        const auto wanted = frames() + kRate / 2;
+    // The loudest sample of the output. When a sound is awaited, it waits for the first sample heard
+    // and half a second beyond it, however late the sound thread comes on a busy machine; otherwise for
+    // half a second of output.
+    int Loudest(bool awaitSound = true) {
         const auto deadline = std::chrono::steady_clock::now() + 20s;
-        while (frames() < wanted && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(10ms);
+        const auto waitFor = [&](const std::function<bool(const std::vector<int16_t>&)>& done) {
+            while (!done(Samples()) && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(10ms);
+        };
+        // Everything before the actions was silent.
+        size_t from = Samples().size();
+        if (awaitSound) {
+            waitFor([&](const std::vector<int16_t>& samples) {
+                const auto heard =
+                    std::find_if(samples.begin(), samples.end(), [](int16_t sample) { return sample != 0; });
+                if (heard == samples.end())
+                    return false;
+                from = size_t(heard - samples.begin());
+                return true;
+            });
+        }
+        // Half a second of two-channel samples.
+        waitFor([&](const std::vector<int16_t>& samples) { return samples.size() >= from + kRate; });
         SoundShutdown();
-        std::ifstream in(output, std::ios::binary);
         int loudest = 0;
-        int16_t sample = 0;
-        while (in.read(reinterpret_cast<char*>(&sample), 2))
+        for (int16_t sample : Samples())
             loudest = std::max(loudest, std::abs(int(sample)));
         return loudest;
+    }
+
+    // The samples written so far, both channels.
+    std::vector<int16_t> Samples() const {
+        std::ifstream in(output, std::ios::binary);
+        std::vector<int16_t> samples;
+        int16_t sample = 0;
+        while (in.read(reinterpret_cast<char*>(&sample), 2))
+            samples.push_back(sample);
+        return samples;
     }
 
     soundtest::TempDir dir;
@@ -93,20 +113,20 @@ TEST_F(ButtonCommon, AClickTellsTheParentThenPlaysTheClick) {
     panel.AddChild(button);
     EXPECT_FALSE(button->OnClick(0, 0));
     EXPECT_EQ(panel.clicked, std::vector<u32>{button->GetId()});
-    EXPECT_PRED2(Near, LoudestAfterHalfASecond(), kClickPeak);
+    EXPECT_PRED2(Near, Loudest(), kClickPeak);
 }
 
 TEST_F(ButtonCommon, AButtonWithoutParentStillPlaysTheClick) {
     tq::CButtonCommon button;
     EXPECT_FALSE(button.OnButtonClicked());
-    EXPECT_PRED2(Near, LoudestAfterHalfASecond(), kClickPeak);
+    EXPECT_PRED2(Near, Loudest(), kClickPeak);
 }
 
 TEST_F(ButtonCommon, TheMouseEnteringAnEnabledButtonPlaysTheHover) {
     tq::CButtonCommon button;
     button.SetState(BUTTON_STATE_MOUSE_OVER);
     EXPECT_FALSE(button.OnMouseEnter(0, 0));
-    EXPECT_PRED2(Near, LoudestAfterHalfASecond(), kHoverPeak);
+    EXPECT_PRED2(Near, Loudest(), kHoverPeak);
 }
 
 TEST_F(ButtonCommon, DisabledOrPressedButtonsStaySilent) {
@@ -117,7 +137,7 @@ TEST_F(ButtonCommon, DisabledOrPressedButtonsStaySilent) {
     EXPECT_FALSE(disabled.OnClick(0, 0));
     pressed.SetState(BUTTON_STATE_PRESSED);
     EXPECT_FALSE(pressed.OnMouseEnter(0, 0));
-    EXPECT_EQ(LoudestAfterHalfASecond(), 0);
+    EXPECT_EQ(Loudest(false), 0);
 }
 
 // Through the message manager: the mouse-over message comes before the enter message in a step.
@@ -137,7 +157,7 @@ TEST_F(ButtonCommon, MovingTheMouseOntoTheButtonPlaysTheHover) {
         ui.Step(250, 120, false);
         EXPECT_TRUE(panel.clicked.empty());
     }
-    EXPECT_PRED2(Near, LoudestAfterHalfASecond(), kHoverPeak);
+    EXPECT_PRED2(Near, Loudest(), kHoverPeak);
 }
 
 } // namespace

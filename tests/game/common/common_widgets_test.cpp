@@ -2,6 +2,7 @@
 // default fonts.
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,15 @@ TEST_F(CommonWidgets, GameInfoKeepsTheGameButShowsNothingUntilCleared) {
     EXPECT_EQ(y, 313.0f);
     panel.GetDescriptionText()->GetPosition(&x, &y);
     EXPECT_EQ(y, 341.0f);
+    // Black texts laid out from their top left: neither 0x4 nor 0x40 centres or wraps.
+    for (const auto& [text, size, height] :
+         {std::tuple{panel.GetNameText(), 20u, 24.0f}, std::tuple{panel.GetDescriptionText(), 14u, 51.0f}}) {
+        EXPECT_EQ(text->GetPixelSize(), size);
+        EXPECT_EQ(text->GetLayoutFlags(), 0x44u);
+        EXPECT_EQ(text->GetColor(), 0xFF000000u);
+        EXPECT_EQ(text->GetWidth(), 400.0f);
+        EXPECT_EQ(text->GetHeight(), height);
+    }
     EXPECT_EQ(panel.GetGameName(), u"Game Name");
     EXPECT_EQ(panel.GetDescription(), u"Game Information");
 

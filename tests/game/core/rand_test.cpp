@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/random/mersenne_twister.hpp>
+#include <boost/random/uniform_int.hpp>
+#include <boost/random/variate_generator.hpp>
+
 namespace {
 
 using tq::CRand;
@@ -65,6 +69,16 @@ TEST(Rand, ASeedOfZeroCountsAsOne) {
     for (int i = 0; i < 8; ++i)
         same += CRand::DrawFrom(*again) == CRand::DrawFrom(*two);
     EXPECT_EQ(same, 8);
+}
+
+// The draws are Boost's Mersenne Twister through its uniform distribution over 0 to 32767.
+TEST(Rand, DrawsAreTheTwistersUniformNumbersFromZeroTo32767) {
+    std::unique_ptr<tq::SRandomSource> source;
+    CRand::CreateGenerator(source, 2024);
+    boost::variate_generator<boost::mt19937, boost::uniform_int<>> twister(boost::mt19937(2024u),
+                                                                           boost::uniform_int<>(0, 32767));
+    for (int i = 0; i < 200; ++i)
+        ASSERT_EQ(CRand::DrawFrom(*source), twister()) << "draw " << i;
 }
 
 TEST(Rand, NextValueIsZeroUntilSeededThenFollowsRand) {

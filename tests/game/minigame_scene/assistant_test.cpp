@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/device/texture.h"
 #include "engine/dialog/chat_box.h"
 #include "engine/sprite/sprite.h"
@@ -102,6 +104,13 @@ TEST_F(AssistantTest, TheChildrenAreTheCharacterTheBubbleAndTheButtonAllMouseTra
     EXPECT_EQ(FaceKey(a), kLaugh);
     ASSERT_NE(ButtonOf(a)->GetCaption(), nullptr);
     EXPECT_EQ(ButtonOf(a)->GetCaption()->GetText()->GetText(), u"Next");
+    EXPECT_EQ(ButtonOf(a)->GetCaption()->GetText()->GetColor(), 0xFFE1F2DFu);
+    // The chat box: 400 x 76 at (40, 390) of the bubble's dialog, wherever that is in its rise.
+    f32 bubbleX = 0.0f, bubbleY = 0.0f;
+    a.GetMessage()->GetPosition(&bubbleX, &bubbleY);
+    const RECT* chat = Chat().GetRect();
+    EXPECT_EQ((std::vector<LONG>{chat->left, chat->top, chat->right, chat->bottom}),
+              (std::vector<LONG>{40, 390 + LONG(bubbleY), 440, 466 + LONG(bubbleY)}));
 }
 
 TEST_F(AssistantTest, AWaitingAssistantShowsOnlyItsButtonHoweverLongItWaits) {
@@ -131,10 +140,12 @@ TEST_F(AssistantTest, TheFirstClickStartsTheAssistantAndTheButtonComesBackAfterT
     EXPECT_EQ(scenetest::PlayedEffects(), std::vector<uint32_t>{kClickSound});
     CMyButtonNext* button = ButtonOf(a);
     EXPECT_FALSE(button->m_enabled);
+    // The character waits with its left edge at the screen's right edge: 328 + 312 = 640.
+    EXPECT_EQ(X(a.GetCharacter()), 312.0f);
 
     // 0.2 s to 0.7 s after the click the character slides in from black; 0.5 s later the bubble.
     Run(24); // 0.4 s after the click
-    EXPECT_LT(X(a.GetCharacter()), CMiniGameAssistant_Character::kSlide);
+    EXPECT_LT(X(a.GetCharacter()), 312.0f);
     EXPECT_GT(X(a.GetCharacter()), 0.0f);
     const u32 grey = a.GetCharacter()->GetSprite()->GetColor();
     EXPECT_GT(grey & 0xFF, 0u);
@@ -231,7 +242,7 @@ TEST_F(AssistantTest, AClickBeforeTheButtonHasAppearedDoesNothing) {
 }
 
 TEST_F(AssistantTest, TheButtonOnlyAssistantSlidesInAtOnceAsOkAndItsFirstClickFinishes) {
-    CMiniGameAssistant& a = Make(kAssistantButtonOnly, {}, true, 0);
+    CMiniGameAssistant& a = Make(5, {}, true, 0); // kind 5: the button alone
     ASSERT_EQ(a.GetChildren()->GetCount(), 1);
     EXPECT_FALSE(a.HasCharacter());
     EXPECT_EQ(a.GetCharacter(), nullptr);

@@ -48,7 +48,7 @@ TEST_F(BackgroundTest, PlainModeDropsThePictureAndTheSecondSwitchDoesNothing) {
 
     SetMiniGameBackgroundMode(host.data, Dialog::BACKGROUND_PLAIN);
     EXPECT_EQ(host.data.background->GetTexture(), nullptr);
-    EXPECT_EQ(host.data.background->GetColor(), kPlainBackgroundColour);
+    EXPECT_EQ(host.data.background->GetColor(), 0xFFDCD6C8u);
     EXPECT_EQ(Picture(), nullptr); // its only reference went
     SetMiniGameBackgroundMode(host.data, Dialog::BACKGROUND_PLAIN);
     EXPECT_EQ(host.data.backgroundMode, Dialog::BACKGROUND_PLAIN);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/texture.h"
+#include "engine/text/render_font.h"
 #include "engine/text/sprite_font.h"
 #include "tests/game/minigame_scene/scene_fixture.h"
 
@@ -31,6 +32,12 @@ TEST_F(BarWatermarkTest, SqueezesTheWordToEightyFivePercentAndFadesItToTwentyFiv
     f32 x = 0.0f, y = 0.0f;
     word->GetPosition(&x, &y);
     EXPECT_EQ(x, 108.0f); // the left edge stays
+    // Large white letters from the left edge of their box: no alignment bit.
+    ASSERT_NE(word->GetText(), nullptr);
+    EXPECT_EQ(word->GetText()->GetText(), u"SCORE");
+    EXPECT_EQ(word->GetText()->GetPixelSize(), 50u);
+    EXPECT_EQ(word->GetText()->GetColor(), 0xFFFFFFFFu);
+    EXPECT_EQ(word->GetText()->GetLayoutFlags(), 0x4u);
     EXPECT_EQ(word->GetAlpha(), 25u);
     EXPECT_EQ(watermark.GetAlpha(), 25u);
     EXPECT_TRUE(watermark.HasFlags(OrvEngine::DIALOG_FLAG_MOUSE_TRANSPARENT));

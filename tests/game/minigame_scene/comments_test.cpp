@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "game/core/rand.h"
 #include "game/core/text.h"
@@ -48,6 +50,30 @@ TEST(Comments, TheResultCommentFollowsTheSituationInItsVoiceGroup) {
             << "text " << c.expected.textId;
 }
 
+// All 24 entries, reached through the four situations of each voice group and both variants.
+TEST(Comments, EveryEntryOfTheResultCommentTable) {
+    const int expressions[24] = {1, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 1, 0, 0, 2, 2, 1, 1, 1, 0, 0, 0, 2, 2};
+    struct Situation {
+        SGameResultRecord record;
+        bool newRecord;
+    };
+    const Situation situations[4] = {
+        {Played(6, 100), false}, // perfect
+        {Played(5, 100), true},  // new record
+        {Played(5, 600), false}, // good: not below the threshold 500
+        {Played(5, 499), false}, // tired
+    };
+    for (int group = 0; group < 3; ++group)
+        for (int situation = 0; situation < 4; ++situation)
+            for (int variant = 0; variant < 2; ++variant) {
+                const int index = group * 8 + situation * 2 + variant;
+                const Situation& c = situations[situation];
+                EXPECT_EQ(SelectResultComment(c.record, group, 500, c.newRecord, variant == 1),
+                          (SCommentEntry{214 + index, expressions[index]}))
+                    << "entry " << index;
+            }
+}
+
 TEST(Comments, TheScoreCommentIsEachGroupsEncouragementForBothVariants) {
     EXPECT_EQ(SelectScoreComment(0, false), (SCommentEntry{280, 0}));
     EXPECT_EQ(SelectScoreComment(0, true), (SCommentEntry{280, 0}));
@@ -91,15 +117,38 @@ TEST_F(CommentMessagesTest, APerfectPlayGetsOneOfThePerfectWordingsAndAnyOtherPl
     EXPECT_FALSE(score[0].text.empty());
 }
 
+// After the notices: texts 165 to 172, the score comments, the result comments, then texts 238 to 267,
+// each with its expression.
 TEST_F(CommentMessagesTest, TheTestListHoldsTheNoticesThenEveryCommentInItsOrder) {
+    std::vector<std::pair<int, int>> tail;
+    const int first[8] = {1, 1, 2, 2, 2, 0, 0, 0};
+    for (int i = 0; i < 8; ++i)
+        tail.emplace_back(165 + i, first[i]);
+    const int scoreTexts[42] = {268, 269, 270, 271, 272, 273, 274, 275, 276, 277, 278, 279, 280, 280,
+                                281, 282, 283, 284, 285, 286, 287, 288, 289, 290, 291, 292, 293, 293,
+                                294, 295, 296, 297, 298, 299, 300, 301, 302, 303, 304, 305, 306, 306};
+    const int scoreExpressions[42] = {1, 1, 1, 0, 1, 0, 0, 0, 0, 0, 2, 0, 0, 0, 1, 1, 1, 0, 1, 1, 0,
+                                      0, 0, 0, 2, 1, 0, 0, 1, 1, 1, 0, 1, 1, 0, 0, 0, 0, 2, 1, 0, 0};
+    for (int i = 0; i < 42; ++i)
+        tail.emplace_back(scoreTexts[i], scoreExpressions[i]);
+    const int resultExpressions[24] = {1, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 1,
+                                       0, 0, 2, 2, 1, 1, 1, 0, 0, 0, 2, 2};
+    for (int i = 0; i < 24; ++i)
+        tail.emplace_back(214 + i, resultExpressions[i]);
+    const int last[30] = {1, 1, 1, 0, 1, 0, 0, 0, 2, 0, 1, 1, 1, 0, 1,
+                          0, 0, 0, 1, 2, 1, 1, 1, 0, 1, 0, 0, 0, 0, 2};
+    for (int i = 0; i < 30; ++i)
+        tail.emplace_back(238 + i, last[i]);
+
     const auto messages = BuildTestMessages();
-    const size_t tail = 8 + 42 + 24 + 30;
-    ASSERT_GT(messages.size(), tail);
-    const size_t first = messages.size() - tail;
-    EXPECT_EQ(messages[first], (tq::MiniGame::Dialog::Assistant::SAssistantMessage{Text(165), 1}));
-    EXPECT_EQ(messages[first + 8], (tq::MiniGame::Dialog::Assistant::SAssistantMessage{Text(268), 1}));
-    EXPECT_EQ(messages[first + 8 + 42], (tq::MiniGame::Dialog::Assistant::SAssistantMessage{Text(214), 1}));
-    EXPECT_EQ(messages.back(), (tq::MiniGame::Dialog::Assistant::SAssistantMessage{Text(267), 2}));
+    ASSERT_GT(messages.size(), tail.size());
+    const size_t start = messages.size() - tail.size();
+    for (size_t i = 0; i < tail.size(); ++i)
+        EXPECT_EQ(messages[start + i],
+                  (tq::MiniGame::Dialog::Assistant::SAssistantMessage{Text(tail[i].first), tail[i].second}))
+            << "text " << tail[i].first;
+    // The notices before them: kinds 0 to 30, the eleven info notices folded into one.
+    EXPECT_EQ(start, 21u);
 }
 
 } // namespace

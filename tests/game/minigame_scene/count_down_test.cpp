@@ -141,7 +141,7 @@ TEST_F(CountDownTest, BeatsThreeTimesOneSecondApartThenStartsAndPostsOnce) {
     std::vector<SSoundAt> sounds = RunUntilSounds(1);
     ASSERT_EQ(sounds.size(), 1u);
     EXPECT_EQ(sounds[0].update, 61); // half a second after digit 3
-    EXPECT_EQ(sounds[0].sound, kSoundBeat);
+    EXPECT_EQ(sounds[0].sound, 16u);
     EXPECT_EQ(DigitsShown(), "3");
     EXPECT_EQ(Ring()->GetAnimation()->frame, 1);
     EXPECT_FALSE(Ring()->IsAnimationFinished());
@@ -149,7 +149,7 @@ TEST_F(CountDownTest, BeatsThreeTimesOneSecondApartThenStartsAndPostsOnce) {
     const std::vector<SSoundAt> rest = RunUntilSounds(4);
     sounds.insert(sounds.end(), rest.begin(), rest.end());
     ASSERT_EQ(sounds.size(), 4u);
-    const uint32_t expected[] = {kSoundBeat, kSoundBeat, kSoundBeat, kSoundStart};
+    const uint32_t expected[] = {16, 16, 16, 15}; // three beats, then the start
     for (size_t i = 1; i < 4; ++i) {
         EXPECT_EQ(sounds[i].sound, expected[i]) << i;
         // Each ring takes a second; a beat also waits for the counter.
@@ -163,13 +163,21 @@ TEST_F(CountDownTest, BeatsThreeTimesOneSecondApartThenStartsAndPostsOnce) {
     EXPECT_EQ(countDown->GetAlpha(), 255u);
 }
 
+// With rings that close in half a second of steps, the counter alone times the beats and the start:
+// counter 30, 90, 150 and 210 after the 30 steps of the slide.
 TEST_F(CountDownTest, ARingThatClosesEarlyWaitsForTheCounter) {
-    scene.SetFrameDelta(1.0f / 30.0f); // the rings close in half a second of steps
+    scene.SetFrameDelta(1.0f / 30.0f);
     RunUntilSounds(1);
-    const std::vector<SSoundAt> next = RunUntilSounds(2);
+    std::vector<SSoundAt> next = RunUntilSounds(2);
     ASSERT_EQ(next.size(), 1u);
-    EXPECT_EQ(next[0].update, 61 + 60); // counter 90, not the ring's end
     EXPECT_EQ(DigitsShown(), "2");
+    const std::vector<SSoundAt> rest = RunUntilSounds(4);
+    next.insert(next.end(), rest.begin(), rest.end());
+    std::vector<int> updates;
+    for (const SSoundAt& sound : next)
+        updates.push_back(sound.update);
+    EXPECT_EQ(updates, (std::vector<int>{121, 181, 241}));
+    EXPECT_EQ(link.posts, 1);
 }
 
 TEST_F(CountDownTest, DigitTwoFollowsTheFirstRingAndDigitOneTheSecond) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/sprite/sprite.h"
+#include "engine/text/render_font.h"
+#include "engine/text/sprite_font.h"
 #include "game/core/rand.h"
 #include "game/minigame_scene/assistant.h"
 #include "game/minigame_scene/bar_msg.h"
@@ -15,7 +17,6 @@
 #include "game/minigame_scene/pause.h"
 #include "game/minigame_scene/result_panel.h"
 #include "game/minigame_scene/score_panel.h"
-#include "minigame/age_formulas.h"
 #include "minigame/mini_game.h"
 #include "tests/game/minigame_scene/fake_mini_game.h"
 #include "tests/game/minigame_scene/scene_fixture.h"
@@ -87,9 +88,9 @@ protected:
         Assistant::CMiniGameAssistant* assistant = CurrentAssistant();
         if (!assistant || Data().currentState != stateBefore)
             return;
-        const f32 time =
-            stateBefore == STATE_RESULT ? Result::kResultAssistantTime : Score::kScoreAssistantTime;
+        const f32 time = stateBefore == STATE_RESULT ? 6.4f : 8.0f;
         EXPECT_EQ(assistant->IsVisible(), clockBefore > time) << "state " << stateBefore;
+        EXPECT_EQ(assistant->GetContext()->mode, 1) << "state " << stateBefore; // it waits for a first click
     }
 
     // Plays the scene as a player does until the scene's result is posted: each play gets a fresh
@@ -200,12 +201,10 @@ TEST_F(GameDialogTest, TheDemoRunsNamePlayResultScoreWritesOneRecordAndPostsOnEv
     EXPECT_EQ(record.category, 2);
     EXPECT_EQ(record.score, 100);
     EXPECT_EQ(record.exercisesCleared, 4);
-    EXPECT_EQ(record.secondsLeft, 28); // (2700 - 1000) / 60
-    MiniGameScore = 100;
-    EXPECT_EQ(record.age, ComputeZenthoAge(25));
-    EXPECT_GT(record.age, 0.0f);
+    EXPECT_EQ(record.secondsLeft, 28);       // (2700 - 1000) / 60
+    EXPECT_NEAR(record.age, 65.687f, 5e-4f); // 68.657 - (0.27 x 10 + 0.0027 x 10 x 10)
     for (int i = 1; i < SGameDialogData::kResultCount; ++i)
-        EXPECT_EQ(Data().results[i].gameId, kEmptyGameId) << i;
+        EXPECT_EQ(Data().results[i].gameId, 37) << i;
 
     // The score keeps the bars but not the icon, and shows the watermark over the bar.
     EXPECT_NE(Data().topBar, nullptr);
@@ -215,6 +214,7 @@ TEST_F(GameDialogTest, TheDemoRunsNamePlayResultScoreWritesOneRecordAndPostsOnEv
     auto* score = static_cast<CStateScore*>(dialog->GetState(STATE_SCORE));
     ASSERT_NE(score->GetWatermark(), nullptr);
     EXPECT_EQ(Layer(MINIGAME_LAYER_BAR_ICON)->GetChildren()->GetAt(0), score->GetWatermark());
+    EXPECT_EQ(score->GetWatermark()->GetWord()->GetText()->GetText(), u"SCORE");
 
     for (int i = 0; i < 5; ++i)
         scene.Step();
@@ -232,8 +232,8 @@ TEST_F(GameDialogTest, TheOrderMemoryGameLeftAloneRunsOutOfTimeAndTheSceneStillR
     EXPECT_EQ(record.exercisesCleared, 0);
     EXPECT_EQ(record.secondsLeft, 0);
     EXPECT_GE(FramesUsed, TimeLimitFrames); // the clock ran out
-    EXPECT_EQ(record.score, MiniGameScore);
-    EXPECT_EQ(record.age, ComputeZenthoAge(25));
+    EXPECT_EQ(record.score, 0);
+    EXPECT_EQ(record.age, 80.0f); // the age of score 0
     EXPECT_EQ(MiniGameInstance, nullptr);
 }
 
@@ -272,6 +272,13 @@ struct SRunCase {
     std::vector<int> records; // the record of each play, in play order
 };
 
+void PrintTo(const SRunCase& c, std::ostream* os) {
+    *os << "games";
+    for (int id : c.gameIds)
+        *os << "_" << id;
+    *os << "_repeat" << c.repeatCount;
+}
+
 class GameDialogRunTest : public GameDialogTest, public testing::WithParamInterface<SRunCase> {};
 
 TEST_P(GameDialogRunTest, EachPlayGoesThroughItsBannerAndWritesItsOwnRecord) {
@@ -286,7 +293,7 @@ TEST_P(GameDialogRunTest, EachPlayGoesThroughItsBannerAndWritesItsOwnRecord) {
             if (c.records[p] == i)
                 play = static_cast<int>(p) + 1;
         EXPECT_EQ(Data().results[i].score, 100 * play) << "record " << i;
-        EXPECT_EQ(Data().results[i].gameId, play ? 25 : kEmptyGameId) << "record " << i;
+        EXPECT_EQ(Data().results[i].gameId, play ? 25 : 37) << "record " << i;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/device/texture.h"
 #include "engine/sprite/sprite.h"
 #include "engine/text/render_font.h"
@@ -41,23 +43,61 @@ int ItemCount(i32 gameId) {
     return count;
 }
 
-TEST(HelpLayout, GameElevenHasFourTextsEighteenAndTwentyFiveTwoEveryOtherOneAndNoGameNone) {
+// Each game's items with a text, in order; the rest of its four items are empty and at (0, 0).
+TEST(HelpLayout, EveryGamesItems) {
+    struct Item {
+        f32 x, y;
+        i32 textId;
+        bool operator==(const Item&) const = default;
+    };
+    const std::vector<Item> items[36] = {
+        {{308, 118, 173}},                                                   // 0
+        {{278, 122, 174}},                                                   // 1
+        {{307, 118, 178}},                                                   // 2
+        {{183, 318, 180}},                                                   // 3
+        {{322, 112, 176}},                                                   // 4
+        {{175, 349, 175}},                                                   // 5
+        {{307, 127, 179}},                                                   // 6
+        {{181, 318, 177}},                                                   // 7
+        {{183, 307, 181}},                                                   // 8
+        {{309, 124, 182}},                                                   // 9
+        {{193, 353, 183}},                                                   // 10
+        {{266, 98, 184}, {266, 184, 185}, {266, 271, 186}, {266, 336, 187}}, // 11
+        {{196, 346, 194}},                                                   // 12
+        {{183, 355, 190}},                                                   // 13
+        {{177, 310, 192}},                                                   // 14
+        {{177, 365, 195}},                                                   // 15
+        {{169, 311, 196}},                                                   // 16
+        {{195, 337, 191}},                                                   // 17
+        {{206, 150, 188}, {206, 344, 189}},                                  // 18
+        {{189, 347, 193}},                                                   // 19
+        {{182, 242, 197}},                                                   // 20
+        {{271, 235, 198}},                                                   // 21
+        {{209, 359, 199}},                                                   // 22
+        {{162, 317, 200}},                                                   // 23
+        {{64, 240, 204}},                                                    // 24
+        {{279, 121, 205}, {280, 229, 206}},                                  // 25
+        {{167, 293, 201}},                                                   // 26
+        {{50, 333, 209}},                                                    // 27
+        {{187, 323, 202}},                                                   // 28
+        {{168, 313, 203}},                                                   // 29
+        {{176, 367, 207}},                                                   // 30
+        {{303, 139, 210}},                                                   // 31
+        {{170, 366, 208}},                                                   // 32
+        {{181, 345, 211}},                                                   // 33
+        {{281, 104, 212}},                                                   // 34
+        {{282, 108, 213}},                                                   // 35
+    };
     for (i32 id = 0; id < 36; ++id) {
-        const int expected = id == 11 ? 4 : (id == 18 || id == 25 ? 2 : 1);
-        EXPECT_EQ(ItemCount(id), expected) << "game " << id;
-        // Items with a text come first; the empty ones lie at (0, 0).
-        const HelpPage::HelpLayout layout = GetHelpLayout(id);
-        for (int i = expected; i < 4; ++i) {
-            EXPECT_EQ(layout[size_t(i)].textId, 0);
-            EXPECT_EQ(layout[size_t(i)].x, 0.0f);
-            EXPECT_EQ(layout[size_t(i)].y, 0.0f);
-        }
+        std::vector<Item> expected = items[id];
+        expected.resize(4, Item{0.0f, 0.0f, 0});
+        std::vector<Item> actual;
+        for (const HelpPage::SHelpItem& item : GetHelpLayout(id))
+            actual.push_back({item.x, item.y, item.textId});
+        EXPECT_EQ(actual, expected) << "game " << id;
     }
     EXPECT_EQ(ItemCount(-1), 0);
     EXPECT_EQ(ItemCount(36), 0);
-    EXPECT_EQ(GetHelpLayout(24)[0].x, 64.0f);
-    EXPECT_EQ(GetHelpLayout(11)[3].y, 336.0f);
-    EXPECT_EQ(GetHelpLayout(35)[0].textId, 213);
 }
 
 class HelpPageTest : public testing::Test {
@@ -84,6 +124,8 @@ TEST_F(HelpPageTest, TheDemoGamesPageIsItsPictureBelowTheBarWithTwoBlackTextsInT
         ASSERT_NE(text, nullptr);
         ASSERT_NE(text->GetText(), nullptr);
         EXPECT_EQ(text->GetText()->GetPixelSize(), 12u);
+        EXPECT_EQ(text->GetText()->GetWidth(), 512.0f); // the layout box
+        EXPECT_EQ(text->GetText()->GetHeight(), 64.0f);
         EXPECT_EQ(text->GetText()->GetFont(), expectedFont);
         EXPECT_EQ(text->GetText()->GetColor() & 0xFFFFFFu, 0u);
     }

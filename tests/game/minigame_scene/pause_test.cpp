@@ -65,8 +65,7 @@ TEST_F(PauseTest, HoldsThePlainScreenAndTheWord) {
     ASSERT_EQ(pause->GetObjects().GetCount(), 2);
     auto* word = static_cast<OrvEngine::CRenderFont*>(pause->GetObjects().GetAt(1));
     EXPECT_EQ(word->GetText(), u"PAUSE");
-    EXPECT_EQ(static_cast<OrvEngine::CSprite*>(pause->GetObjects().GetAt(0))->GetColor(),
-              tq::MiniGame::kPlainBackgroundColour);
+    EXPECT_EQ(static_cast<OrvEngine::CSprite*>(pause->GetObjects().GetAt(0))->GetColor(), 0xFFDCD6C8u);
     EXPECT_TRUE(pause->HasFlags(OrvEngine::DIALOG_FLAG_MOUSE_TRANSPARENT));
 }
 
@@ -87,7 +86,7 @@ TEST_F(PauseTest, WhileTheWindowIsInactiveItCoversThePlayAreaUnderTheBarsAndTake
         EXPECT_TRUE(
             zxtest::MatchesGolden(scene.Draw(), "tests/game/minigame_scene/golden/pause_inactive.png"));
     else
-        EXPECT_EQ(scene.Draw().at(10, 200) & 0xFFFFFFu, tq::MiniGame::kPlainBackgroundColour & 0xFFFFFFu);
+        EXPECT_EQ(scene.Draw().at(10, 200) & 0xFFFFFFu, 0xDCD6C8u); // the light beige screen
 
     // Active again: nothing drawn from the next frame on, and clicks reach the play area.
     Click(true);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -61,12 +62,23 @@ INSTANTIATE_TEST_SUITE_P(
                     SPathCase{"bar bottom", BarBottom, 1, u"data/tq/texture/bar/bg_img_green_bottom.png"},
                     SPathCase{"bar bottom", BarBottom, -1, u""}));
 
+// Both picture tables are made of one stem per game, in game-id order.
 TEST(PicturePaths, EveryGameHasOnePictureStemForBothTables) {
-    for (int id = 0; id < tq::MiniGame::kPictureGameCount; ++id) {
-        const std::u16string pic = tq::MiniGame::MiniGamePictureNames[id];
-        const std::u16string help = tq::MiniGame::MiniGameHelpPictureNames[id];
-        ASSERT_EQ(pic.substr(0, 4), u"pic_") << id;
-        EXPECT_EQ(u"game_help_" + pic.substr(4), help) << id;
+    const std::u16string stems[36] = {
+        u"keisan",    u"hogan",     u"hikaku",    u"haguruma", u"sanjutsu",     u"kinto",
+        u"keisan_x",  u"plus11",    u"saitan",    u"suretsu",  u"juryo",        u"gum",
+        u"kumiki",    u"pair",      u"shirokuro", u"nakama",   u"pair_touch",   u"shigen",
+        u"kaiten",    u"zukei",     u"pentomino", u"tsumiki",  u"zukei_keisan", u"zukei_touch",
+        u"tasuketsu", u"mekakushi", u"junban_m",  u"kozeni",   u"tento",        u"amida",
+        u"category",  u"pipy",      u"gokaku",    u"kata",     u"pattern",      u"slide_panel",
+    };
+    ASSERT_EQ(tq::MiniGame::kPictureGameCount, 36);
+    for (int id = 0; id < 36; ++id) {
+        EXPECT_EQ(std::u16string(tq::MiniGame::MiniGamePictureNames[id]), u"pic_" + stems[id] + u".png")
+            << id;
+        EXPECT_EQ(std::u16string(tq::MiniGame::MiniGameHelpPictureNames[id]),
+                  u"game_help_" + stems[id] + u".png")
+            << id;
     }
 }
 

@@ -165,7 +165,7 @@ TEST_F(PlayDialogTest, WithoutAGameInstanceTheOrderMemoryGameIsMade) {
     CDialogMiniGame* dialog = Make(25);
     ASSERT_NE(MiniGameInstance, nullptr);
     EXPECT_EQ(dialog->GetGame(), MiniGameInstance);
-    EXPECT_EQ(MiniGameInstance->GetId(), CMiniGame_Mekakushi::kGameId);
+    EXPECT_EQ(MiniGameInstance->GetId(), 25);
     EXPECT_NE(dynamic_cast<CMiniGame_Mekakushi*>(MiniGameInstance), nullptr);
 }
 

@@ -81,8 +81,13 @@ TEST_F(ResultPanelTest, ThePanelsAreBuiltInOrderTheHistoryOnlyWhenAskedFor) {
     ASSERT_EQ(full.GetChildren()->GetCount(), 4);
     OrvEngine::CDialog* history = PanelOf(full, kHistory);
     EXPECT_EQ(history->GetName(), u"CMiniGameResult_History");
+    EXPECT_EQ(TextOf(history, 2), u"Self-average");
+    EXPECT_EQ(TextOf(history, 3), u"Personal best");
     EXPECT_EQ(TextOf(history, 4), u"081.2");
     EXPECT_EQ(TextOf(history, 5), u"090.5");
+    for (int value : {4, 5})
+        EXPECT_EQ(dynamic_cast<OrvEngine::CRenderFont*>(history->GetObjects().GetAt(value))->GetColor(),
+                  0xFF725133u);
     Run(full, 1);
     EXPECT_EQ(history->GetAlpha(), 0u);
     RunTo(full, 5.31f);
@@ -159,7 +164,8 @@ TEST_F(ResultPanelTest, TheRateShowsCountsAndTruncates) {
         const char16_t* countText;
     } cases[] = {
         {0, 6, u"0", u"00", u"06"},  {6, 6, u"100", u"06", u"06"}, {5, 6, u"83", u"05", u"06"},
-        {1, 3, u"33", u"01", u"03"}, {3, 0, u"0", u"03", u"00"}, // a game with no row has no exercises
+        {1, 3, u"33", u"01", u"03"}, {1, 6, u"16", u"01", u"06"},  {4, 6, u"66", u"04", u"06"},
+        {3, 0, u"0", u"03", u"00"}, // a game with no row has no exercises
     };
     for (const auto& c : cases) {
         CMiniGameResult page(c.cleared, c.count, 0, 0, 0, 0, false, false);
@@ -202,6 +208,17 @@ TEST_F(ResultPanelTest, TheNewRecordMarkShrinksFromFourTimesItsSizeWhileItFadesI
     RunTo(page, 5.3f);
     EXPECT_EQ(mark->GetAlpha(), 255u);
     EXPECT_EQ(mark->GetScalePtr()->x, 1.0f);
+}
+
+// At t = 0.5, a tenth of the way: alpha 64 + trunc(191 sin(pi / 20)) = 93, scale 4 - 3 sin(pi / 20).
+TEST_F(ResultPanelTest, TheNewRecordMarkStartsFromAlpha64) {
+    CMiniGameResult page(5, 6, 45, 755, 0, 0, true, false);
+    auto* mark = dynamic_cast<OrvEngine::CSprite*>(PanelOf(page, kPoint)->GetObjects().GetAt(kMark));
+    ASSERT_NE(mark, nullptr);
+    Run(page, 1, 4.3f); // the points panel starts at 3.8 s
+    Run(page, 1);
+    EXPECT_EQ(mark->GetAlpha(), 93u);
+    EXPECT_NEAR(mark->GetScalePtr()->x, 3.5307f, 1e-3f);
 }
 
 TEST_F(ResultPanelTest, DrawsTheCompletePage) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/text/render_font.h"
+#include "engine/text/sprite_font.h"
 #include "game/minigame_scene/assistant.h"
 #include "game/minigame_scene/background.h"
 #include "game/minigame_scene/bar_msg.h"
@@ -90,11 +92,21 @@ TEST_F(UnreachedStatesTest, TheTestStateShowsTheSamplePageAndItsAssistantAfterEi
     EXPECT_EQ(host->data.barIcon, nullptr);
     auto* panel = dynamic_cast<Score::CMiniGameScore*>(Child(MINIGAME_LAYER_DIALOG));
     ASSERT_NE(panel, nullptr);
+    // The sample ages 40.1 and 25.5: 40.1 - 25.5 is 14.5999985 in single precision, shown rounded down.
+    ASSERT_EQ(panel->GetChildren()->GetCount(), 5); // age, difference, three columns
+    const auto numberOf = [&](int child, int object) {
+        auto* number = dynamic_cast<OrvEngine::CSpriteFont*>(
+            panel->GetChildren()->GetAt(child)->GetObjects().GetAt(object));
+        return number ? number->GetText()->GetText() : u"<no number>";
+    };
+    EXPECT_EQ(numberOf(0, 3), u"40.1");
+    EXPECT_EQ(numberOf(1, 1), u"+14.5");
     auto* assistant = dynamic_cast<Assistant::CMiniGameAssistant*>(Child(MINIGAME_LAYER_ASSISTANT_BUTTON));
     ASSERT_NE(assistant, nullptr);
     EXPECT_TRUE(assistant->HasCharacter());
+    EXPECT_EQ(assistant->GetContext()->mode, 1); // it waits for a first click
 
-    while (panel->GetClock() <= Score::kScoreAssistantTime) {
+    while (panel->GetClock() <= 8.0f) {
         state.Update(host, true);
         EXPECT_FALSE(assistant->IsVisible());
         Step();

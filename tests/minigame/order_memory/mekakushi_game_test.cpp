@@ -1,14 +1,14 @@
 #include "minigame/order_memory/mekakushi_game.h"
 
 #include <algorithm>
-#include <cstring>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/device/tex_dic.h"
 #include "minigame/game_progress.h"
 #include "minigame/mini_game.h"
-#include "minigame/order_memory/mekakushi_scoring.h"
 #include "minigame/sprite_layer.h"
 #include "tests/minigame/order_memory/mekakushi_game_fixture.h"
 #include "tests/minigame/sound_recorder.h"
@@ -66,7 +66,14 @@ TEST_F(MekakushiGameTest, FirstExerciseTimeline) {
 
     ASSERT_TRUE(RunWhile([&] { return BarMessageKey == 38; }));
     EXPECT_EQ(steps, 62);
-    EXPECT_EQ(s.covers[0]->work[0], COVER_COVERING);
+    // Each cover drops to alpha 0 and fades in by 64 a frame, over the pieces.
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(s.covers[i]->work[0], COVER_COVERING);
+        EXPECT_EQ(s.covers[i]->alpha[0], 0);
+        EXPECT_EQ((std::vector<int>{s.covers[i]->fade[0].active, s.covers[i]->fade[0].targetAlpha,
+                                    s.covers[i]->fade[0].step, s.covers[i]->priority}),
+                  (std::vector<int>{1, 255, 64, 10}));
+    }
     ASSERT_TRUE(RunUntilState(MEKAKUSHI_MOVING));
     EXPECT_EQ(steps, 123);
 
@@ -138,7 +145,9 @@ TEST_F(MekakushiGameTest, ClicksCountOnlyInInputWithTheWindowActiveTwoFramesAgo)
     for (int i = 0; i < 4; ++i) {
         if (s.startCells[i] == s.pieces[0].cell) {
             EXPECT_EQ(s.covers[i]->work[0], COVER_HIDDEN);
-            EXPECT_TRUE(s.covers[i]->fade[0].active);
+            EXPECT_EQ((std::vector<int>{s.covers[i]->fade[0].active, s.covers[i]->fade[0].targetAlpha,
+                                        s.covers[i]->fade[0].step}),
+                      (std::vector<int>{1, 0, -64}));
             ++fading;
         } else {
             EXPECT_EQ(s.covers[i]->work[0], COVER_INPUT);
@@ -192,6 +201,32 @@ INSTANTIATE_TEST_SUITE_P(
                     ClickCase{1, 96, 130, CLICK_RIGHT},  // found 0 and piece 1 to find
                     ClickCase{2, 96, 130, CLICK_MISSED}, // both found
                     ClickCase{0, 300, 300, CLICK_MISSED}));
+
+struct ScreenClickCase {
+    int dx, dy; // from piece 0's grid pixels, in client pixels
+    int found;
+};
+
+void PrintTo(const ScreenClickCase& c, std::ostream* os) {
+    *os << "dx" << c.dx << "dy" << c.dy;
+}
+
+class ScreenClickTest : public MekakushiGameTest, public testing::WithParamInterface<ScreenClickCase> {};
+
+// A client point is taken 95 to the left and 95 up (75 and the playfield's 20): piece 0's box
+// of -8 to +72 spans client pixels 87 to 167 from its grid pixels, both ends included.
+TEST_P(ScreenClickTest, TheBoxEdgesOnScreen) {
+    ASSERT_TRUE(RunUntilState(MEKAKUSHI_INPUT));
+    Click(s.pieces[0].pixelX + GetParam().dx, s.pieces[0].pixelY + GetParam().dy);
+    EXPECT_EQ(s.found, GetParam().found);
+    EXPECT_EQ(s.state, MEKAKUSHI_INPUT);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, ScreenClickTest,
+                         testing::Values(ScreenClickCase{87, 127, 1}, ScreenClickCase{86, 127, 0},
+                                         ScreenClickCase{167, 127, 1}, ScreenClickCase{168, 127, 0},
+                                         ScreenClickCase{127, 87, 1}, ScreenClickCase{127, 86, 0},
+                                         ScreenClickCase{127, 167, 1}, ScreenClickCase{127, 168, 0}));
 
 TEST_F(MekakushiGameTest, WrongNumberFailsTheExercise) {
     s.step = 1;
@@ -317,7 +352,9 @@ TEST_F(MekakushiGameTest, WholeGamePublishesItsResult) {
             EXPECT_EQ(ExerciseIndex, exercises);
             for (int i = 0; i < s.pieceCount; ++i)
                 ClickPiece(i);
-            ++exercises;
+            // The last release was the mark's first step; its other 29 steps leave 700: used 2000.
+            if (++exercises == 6)
+                s.framesLeft = 729;
             continue;
         }
         Step();
@@ -326,12 +363,9 @@ TEST_F(MekakushiGameTest, WholeGamePublishesItsResult) {
     EXPECT_EQ(exercises, 6);
     EXPECT_EQ(rows, (std::vector<int>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(ExercisesCleared, 6);
-    EXPECT_EQ(FramesUsed, 2700 - s.framesLeft);
-    EXPECT_EQ(FramesLeft, s.framesLeft);
-    EXPECT_GT(s.framesLeft, 0);
-    const int bonus = ScoreCurve(ScoreCurvesTable[0].curveB, 100, FramesUsed);
-    EXPECT_GT(bonus, 0);
-    EXPECT_EQ(MiniGameScore, 900 + bonus);
+    EXPECT_EQ(FramesUsed, 2000);
+    EXPECT_EQ(FramesLeft, 700);
+    EXPECT_EQ(MiniGameScore, 959); // 900 points and the bonus 6 x 59 / 6
     EXPECT_TRUE(IsSpriteLayerActive(FinishLayer));
     EXPECT_EQ(Count(PlayedSounds(), 29), 6);
     EXPECT_EQ(Count(PlayedSounds(), 8), 1);
@@ -374,21 +408,73 @@ TEST_F(MekakushiGameTest, CleanupDeletesTheLayersAndStopsTheSounds) {
     EXPECT_EQ(dic.GetCount(), textures - 3);
 }
 
-TEST(MekakushiTablesTest, LevelsShareTheirRows) {
-    for (int level = 1; level < kMekakushiLevels; ++level)
+// The six pattern rows, the same for each of the three levels.
+TEST(MekakushiTablesTest, PatternRowsOfEveryLevel) {
+    struct Row {
+        int pieceCount, showTime;
+        std::vector<int> batchKinds;
+        int maxPerCell, batchWait;
+        float fastProbability;
+        int points;
+        bool operator==(const Row&) const = default;
+    };
+    const Row rows[kMekakushiSteps] = {
+        {4, 60, {2, 0, 0, 0}, 2, 25, 0.0f, 125}, {4, 60, {1, 1, 0, 0}, 2, 25, 0.0f, 135},
+        {4, 55, {2, 1, 0, 0}, 2, 20, 0.0f, 145}, {5, 60, {1, 1, 0, 0}, 2, 15, 0.0f, 155},
+        {5, 55, {2, 1, 0, 0}, 2, 15, 0.0f, 165}, {5, 50, {3, 2, 0, 0}, 2, 10, 0.0f, 175},
+    };
+    for (int level = 0; level < kMekakushiLevels; ++level)
         for (int step = 0; step < kMekakushiSteps; ++step) {
-            const SMekakushiPattern& a = MekakushiLevelTable[0][step];
-            const SMekakushiPattern& b = MekakushiLevelTable[level][step];
-            EXPECT_EQ(a.pieceCount, b.pieceCount);
-            EXPECT_EQ(a.showTime, b.showTime);
-            EXPECT_EQ(a.batchWait, b.batchWait);
-            EXPECT_EQ(a.points, b.points);
-            EXPECT_EQ(std::memcmp(a.batchKinds, b.batchKinds, sizeof a.batchKinds), 0);
+            const SMekakushiPattern& p = MekakushiLevelTable[level][step];
+            const Row row{p.pieceCount,
+                          p.showTime,
+                          {p.batchKinds[0], p.batchKinds[1], p.batchKinds[2], p.batchKinds[3]},
+                          p.maxPerCell,
+                          p.batchWait,
+                          p.fastProbability,
+                          p.points};
+            EXPECT_EQ(row, rows[step]) << "level " << level << " step " << step;
         }
-    int points = 0;
-    for (const SMekakushiPattern& row : MekakushiLevelTable[0])
-        points += row.points;
-    EXPECT_EQ(points, 900);
+}
+
+// The start-cell sets by piece count, as (col, row) pairs in set order.
+TEST(MekakushiTablesTest, StartCellSetsByPieceCount) {
+    using Set = std::vector<std::pair<int, int>>;
+    const std::vector<std::pair<int, std::vector<Set>>> table = {
+        {3, {{{1, 1}, {3, 1}, {1, 3}}}},
+        {4, {{{1, 1}, {3, 1}, {1, 3}, {3, 3}}}},
+        {5, {{{2, 0}, {0, 2}, {2, 2}, {4, 2}, {2, 4}}, {{0, 0}, {4, 0}, {2, 2}, {0, 4}, {4, 4}}}},
+        {6,
+         {{{1, 0}, {3, 0}, {1, 2}, {3, 2}, {1, 4}, {3, 4}},
+          {{0, 1}, {2, 1}, {4, 1}, {0, 3}, {2, 3}, {4, 3}},
+          {{0, 0}, {4, 0}, {0, 2}, {2, 2}, {4, 2}, {2, 4}},
+          {{2, 0}, {0, 2}, {2, 2}, {4, 2}, {0, 4}, {4, 4}},
+          {{0, 0}, {2, 0}, {4, 0}, {0, 2}, {2, 2}, {0, 4}},
+          {{4, 0}, {2, 2}, {4, 2}, {0, 4}, {2, 4}, {4, 4}},
+          {{1, 0}, {3, 0}, {0, 2}, {4, 2}, {1, 4}, {3, 4}},
+          {{0, 0}, {4, 0}, {2, 1}, {2, 3}, {0, 4}, {4, 4}}}},
+        {7,
+         {{{0, 0}, {2, 0}, {4, 0}, {2, 2}, {0, 4}, {2, 4}, {4, 4}},
+          {{0, 0}, {4, 0}, {0, 2}, {2, 2}, {4, 2}, {0, 4}, {4, 4}},
+          {{2, 0}, {4, 0}, {0, 2}, {2, 2}, {4, 2}, {0, 4}, {2, 4}},
+          {{0, 0}, {2, 0}, {0, 2}, {2, 2}, {4, 2}, {2, 4}, {4, 4}}}},
+        {8, {{{0, 0}, {2, 0}, {4, 0}, {0, 2}, {4, 2}, {0, 4}, {2, 4}, {4, 4}}}},
+        {9, {{{0, 0}, {2, 0}, {4, 0}, {0, 2}, {2, 2}, {4, 2}, {0, 4}, {2, 4}, {4, 4}}}},
+    };
+    for (const auto& [pieceCount, sets] : table) {
+        const SStartCellSets* found = MekakushiStartCells(pieceCount);
+        ASSERT_NE(found, nullptr) << pieceCount;
+        std::vector<Set> actual;
+        for (int k = 0; k < found->setCount; ++k) {
+            Set set;
+            for (int i = 0; i < pieceCount; ++i)
+                set.emplace_back(found->sets[k][i].col, found->sets[k][i].row);
+            actual.push_back(set);
+        }
+        EXPECT_EQ(actual, sets) << pieceCount << " pieces";
+    }
+    for (int pieceCount : {2, 10})
+        EXPECT_EQ(MekakushiStartCells(pieceCount), nullptr) << pieceCount;
 }
 
 TEST_F(MekakushiGameTest, RandomDrawsUseTheLowTenBits) {

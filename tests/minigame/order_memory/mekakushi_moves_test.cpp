@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/minigame/minigame_fixture.h"
 
 namespace {
@@ -42,6 +44,31 @@ protected:
         return out;
     }
 
+    // Piece 0 set moving from (0, 0) along row 0, `cells` cells to the right.
+    SMekakushiPiece& WalkingRight(int cells, float speed) {
+        SetStartCells({Cell(0, 0), Cell(cells, 0)});
+        SMekakushiPiece& piece = s.pieces[0];
+        piece.moving = true;
+        piece.move.startCell = Cell(0, 0);
+        piece.move.destCell = Cell(cells, 0);
+        piece.move.dirs.fill(DIR_END);
+        for (int i = 0; i < cells; ++i)
+            piece.move.dirs[size_t(i)] = DIR_RIGHT;
+        piece.move.speed = speed;
+        return piece;
+    }
+
+    // A path from `from` to `to` that starts with `first`, extended as planning extends it.
+    SDirectionList Extend(SCell from, SCell to, int first) {
+        SMekakushiMove move;
+        CollectShadowCells(move, from, to);
+        SDirectionList path;
+        path.fill(DIR_END);
+        path[0] = first;
+        ExtendPath(path, from, to, move);
+        return path;
+    }
+
     SMekakushiState& s = MekakushiState;
 };
 
@@ -80,14 +107,97 @@ TEST_F(MekakushiMovesTest, WeightsFollowTheMoveCounter) {
     }
 }
 
-TEST_F(MekakushiMovesTest, ShadowCellsLieBeyondTheNearestStartCell) {
-    SetStartCells({Cell(1, 2), Cell(3, 2), Cell(3, 1), Cell(4, 4)});
-    SMekakushiMove move;
-    CollectShadowCells(move, Cell(4, 4), Cell(3, 2));
-    ASSERT_EQ(move.shadowCells.Size(), 2);
-    EXPECT_EQ(move.shadowCells[0], Cell(0, 2));
-    EXPECT_EQ(move.shadowCells[1], Cell(3, 0));
+struct ShadowCase {
+    std::vector<SCell> startCells;
+    SCell from, to;
+    std::vector<SCell> shadows;
+};
+
+// A move's name: "(col,row)to(col,row)".
+void PrintMove(SCell from, SCell to, std::ostream* os) {
+    *os << "(" << int(from.col) << "," << int(from.row) << ")to(" << int(to.col) << "," << int(to.row) << ")";
 }
+
+void PrintTo(const ShadowCase& c, std::ostream* os) {
+    PrintMove(c.from, c.to, os);
+}
+
+class ShadowCellTest : public MekakushiMovesTest, public testing::WithParamInterface<ShadowCase> {};
+
+// Beyond the nearest other start cell on each side of the destination: left, right, above, below.
+TEST_P(ShadowCellTest, CellsBeyondTheNearestOtherStartCell) {
+    const ShadowCase& c = GetParam();
+    s.pieceCount = static_cast<int>(c.startCells.size());
+    for (size_t i = 0; i < c.startCells.size(); ++i)
+        s.startCells[i] = c.startCells[i];
+    SMekakushiMove move;
+    CollectShadowCells(move, c.from, c.to);
+    std::vector<SCell> shadows;
+    for (int i = 0; i < move.shadowCells.Size(); ++i)
+        shadows.push_back(move.shadowCells[i]);
+    EXPECT_EQ(shadows, c.shadows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, ShadowCellTest,
+                         testing::Values(
+                             // One on each side; the source is no obstacle.
+                             ShadowCase{
+                                 {Cell(2, 2), Cell(1, 2), Cell(3, 2), Cell(2, 1), Cell(2, 3), Cell(0, 0)},
+                                 Cell(0, 0),
+                                 Cell(2, 2),
+                                 {Cell(0, 2), Cell(4, 2), Cell(2, 0), Cell(2, 4)}},
+                             ShadowCase{{Cell(2, 2), Cell(1, 2), Cell(3, 2), Cell(2, 1), Cell(2, 3)},
+                                        Cell(1, 2),
+                                        Cell(2, 2),
+                                        {Cell(4, 2), Cell(2, 0), Cell(2, 4)}},
+                             // The nearest cell counts, and the shadow runs outward from it.
+                             ShadowCase{{Cell(4, 3), Cell(0, 3), Cell(2, 3), Cell(4, 0), Cell(4, 1)},
+                                        Cell(0, 0),
+                                        Cell(4, 3),
+                                        {Cell(1, 3), Cell(0, 3), Cell(4, 0)}},
+                             ShadowCase{{Cell(0, 1), Cell(3, 1), Cell(2, 1), Cell(0, 3), Cell(4, 4)},
+                                        Cell(4, 4),
+                                        Cell(0, 1),
+                                        {Cell(3, 1), Cell(4, 1), Cell(0, 4)}},
+                             ShadowCase{{Cell(1, 1), Cell(3, 3)}, Cell(3, 3), Cell(1, 1), {}}));
+
+struct FirstStepCase {
+    SCell from, to;
+    std::vector<int> firstSteps;
+};
+
+void PrintTo(const FirstStepCase& c, std::ostream* os) {
+    PrintMove(c.from, c.to, os);
+}
+
+class FirstStepTest : public MekakushiMovesTest, public testing::WithParamInterface<FirstStepCase> {};
+
+// Short straight moves start across their axis, then away; others toward x, toward y, away x, away y.
+TEST_P(FirstStepTest, CandidatePathsStartWithTheseSteps) {
+    const FirstStepCase& c = GetParam();
+    SetStartCells({c.from, c.to});
+    s.pieces[0].move.startCell = c.from;
+    s.pieces[0].move.destCell = c.to;
+    PlanPiecePath(0);
+    std::vector<int> first;
+    for (int i = 0; i < s.pieces[0].move.candidatePaths.Size(); ++i)
+        first.push_back(s.pieces[0].move.candidatePaths[i][0]);
+    EXPECT_EQ(first, c.firstSteps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, FirstStepTest,
+    testing::Values(FirstStepCase{Cell(1, 1), Cell(3, 1), {DIR_UP, DIR_DOWN, DIR_LEFT}},
+                    FirstStepCase{Cell(3, 1), Cell(2, 1), {DIR_UP, DIR_DOWN, DIR_RIGHT}},
+                    FirstStepCase{Cell(1, 1), Cell(1, 3), {DIR_LEFT, DIR_RIGHT, DIR_UP}},
+                    FirstStepCase{Cell(1, 3), Cell(1, 1), {DIR_LEFT, DIR_RIGHT, DIR_DOWN}},
+                    FirstStepCase{Cell(1, 1), Cell(4, 1), {DIR_RIGHT, DIR_DOWN, DIR_LEFT, DIR_UP}},
+                    FirstStepCase{Cell(1, 1), Cell(3, 3), {DIR_RIGHT, DIR_DOWN, DIR_LEFT, DIR_UP}},
+                    FirstStepCase{Cell(3, 3), Cell(1, 2), {DIR_LEFT, DIR_UP, DIR_RIGHT, DIR_DOWN}},
+                    FirstStepCase{
+                        Cell(1, 4), Cell(1, 1), {DIR_RIGHT, DIR_UP, DIR_LEFT}}, // down leaves the grid
+                    FirstStepCase{Cell(0, 0), Cell(2, 0), {DIR_DOWN}},          // up and left leave the grid
+                    FirstStepCase{Cell(4, 4), Cell(4, 2), {DIR_LEFT}}));
 
 // A short straight move starts away from its target: first steps up, down, then left.
 TEST_F(MekakushiMovesTest, ShortMoveDetoursOverTheRowAbove) {
@@ -118,24 +228,10 @@ TEST_F(MekakushiMovesTest, ReservationsSteerThePathToTheMirrorRoute) {
     EXPECT_EQ(Directions(s.pieces[0].move.dirs), (std::vector<int>{DIR_DOWN, DIR_RIGHT, DIR_RIGHT, DIR_UP}));
 }
 
-TEST_F(MekakushiMovesTest, OffGridFirstStepsAreDropped) {
-    SetStartCells({Cell(0, 0), Cell(2, 0)});
-    s.pieces[0].move.startCell = Cell(0, 0);
-    s.pieces[0].move.destCell = Cell(2, 0);
-    PlanPiecePath(0);
-    ASSERT_EQ(s.pieces[0].move.candidatePaths.Size(), 1);
-    EXPECT_EQ(s.pieces[0].move.candidatePaths[0][0], DIR_DOWN);
-}
-
 TEST_F(MekakushiMovesTest, BlockedPathStillStepsTheWayDroppedLast) {
     SetStartCells({Cell(2, 1), Cell(1, 2), Cell(3, 2), Cell(2, 3), Cell(4, 4)});
-    SMekakushiMove move;
-    CollectShadowCells(move, Cell(2, 1), Cell(4, 4));
-    SDirectionList path;
-    path.fill(DIR_END);
-    path[0] = DIR_DOWN; // into (2, 2), walled in by start cells
-    ExtendPath(path, Cell(2, 1), Cell(4, 4), move);
-    EXPECT_EQ(path[1], DIR_LEFT);
+    // Down into (2, 2), walled in by start cells.
+    EXPECT_EQ(Extend(Cell(2, 1), Cell(4, 4), DIR_DOWN)[1], DIR_LEFT);
 }
 
 TEST_F(MekakushiMovesTest, AFifthReservationOfACellIsDropped) {
@@ -153,15 +249,7 @@ TEST_F(MekakushiMovesTest, AFifthReservationOfACellIsDropped) {
 }
 
 TEST_F(MekakushiMovesTest, WalkingAtSevenPixelsAStep) {
-    SetStartCells({Cell(0, 0), Cell(2, 0)});
-    SMekakushiPiece& piece = s.pieces[0];
-    piece.moving = true;
-    piece.move.startCell = Cell(0, 0);
-    piece.move.destCell = Cell(2, 0);
-    piece.move.dirs.fill(DIR_END);
-    piece.move.dirs[0] = DIR_RIGHT;
-    piece.move.dirs[1] = DIR_RIGHT;
-    piece.move.speed = 7.0f;
+    SMekakushiPiece& piece = WalkingRight(2, 7.0f);
     for (int step = 1; step <= 9; ++step) {
         StepPieceMovement(piece);
         EXPECT_EQ(piece.pixelX, 7 * step);
@@ -178,6 +266,15 @@ TEST_F(MekakushiMovesTest, WalkingAtSevenPixelsAStep) {
     StepPieceMovement(piece); // stays put once stopped
     EXPECT_EQ(piece.pixelX, 128);
     EXPECT_EQ(piece.cell, Cell(2, 0));
+}
+
+// A step walks at most three rounds: a budget of 200 passes three cells of 64 and leaves the rest unused.
+TEST_F(MekakushiMovesTest, AStepWalksAtMostThreeRounds) {
+    SMekakushiPiece& piece = WalkingRight(4, 200.0f);
+    StepPieceMovement(piece);
+    EXPECT_EQ(piece.pixelX, 192);
+    EXPECT_EQ(piece.cell, Cell(3, 0));
+    EXPECT_TRUE(piece.moving);
 }
 
 TEST_F(MekakushiMovesTest, EmptyPathJumpsToItsDestination) {
@@ -238,5 +335,43 @@ TEST_F(MekakushiMovesTest, EarlyBatchesMayStackPieces) {
     EXPECT_EQ(s.pieces[0].move.destCell, Cell(3, 3));
     EXPECT_EQ(s.pieces[0].move.speed, 7.0f);
 }
+
+// A destination walled in by start cells and their shadows is never reached: the path stops at 23.
+TEST_F(MekakushiMovesTest, APathEndsAfterTwentyThreeDirections) {
+    SetStartCells({Cell(2, 2), Cell(1, 2), Cell(3, 2), Cell(2, 1), Cell(2, 3)});
+    const SDirectionList path = Extend(Cell(0, 0), Cell(2, 2), DIR_RIGHT);
+    EXPECT_EQ(Directions(path).size(), 23u);
+    EXPECT_EQ(path[23], DIR_END);
+}
+
+struct SpeedCase {
+    float fastProbability;
+    int r;
+    float speed;
+};
+
+void PrintTo(const SpeedCase& c, std::ostream* os) {
+    *os << "probability" << c.fastProbability << "draw" << c.r;
+}
+
+class PieceSpeedTest : public MekakushiMovesTest, public testing::WithParamInterface<SpeedCase> {};
+
+// A moving piece is fast (9 pixels a step) when the fast probability is above its draw.
+TEST_P(PieceSpeedTest, FastWhenTheProbabilityIsAboveTheDraw) {
+    SetStartCells({Cell(1, 1), Cell(3, 1), Cell(1, 3), Cell(3, 3)});
+    s.batchKinds[0] = 2;
+    s.maxPerCell = 2;
+    s.fastProbability = GetParam().fastProbability;
+    // Kind, piece 0, the last target, then the speed draw.
+    ScriptedRandomValues() = {0, 0, 1023, GetParam().r};
+    PlanBatch();
+    EXPECT_TRUE(ScriptedRandomValues().empty()); // the draw is taken whatever the probability
+    ASSERT_TRUE(s.pieces[0].moving);
+    EXPECT_EQ(s.pieces[0].move.speed, GetParam().speed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, PieceSpeedTest,
+                         testing::Values(SpeedCase{0.5f, 511, 9.0f}, SpeedCase{0.5f, 512, 7.0f},
+                                         SpeedCase{1.0f, 1023, 9.0f}, SpeedCase{0.0f, 0, 7.0f}));
 
 } // namespace

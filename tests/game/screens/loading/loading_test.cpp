@@ -134,6 +134,10 @@ TEST_F(Loading, TextBlinksOverTheBackgroundInACycleOf121Steps) {
     const std::unique_ptr<CDialogLoading> screen(tq::Loading::Dialog::CreateDialogLoading(nullptr));
     ASSERT_EQ(screen->GetObjects().GetCount(), 2);
     EXPECT_EQ(screen->GetObjects().GetAt(1), screen->GetText()) << "the text lies over the colour";
+    auto* colour = dynamic_cast<OrvEngine::CSprite*>(screen->GetObjects().GetAt(0));
+    ASSERT_NE(colour, nullptr);
+    EXPECT_EQ(colour->GetColor(), 0xFFDCD6C8u); // the light beige, opaque
+    EXPECT_EQ(colour->GetAlpha(), 255u);
     f32 x = 0.0f, y = 0.0f;
     screen->GetText()->GetPosition(&x, &y);
     EXPECT_EQ(x, 449.0f);

@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/input/message_manager.h"
+#include "engine/text/render_font.h"
+#include "engine/text/sprite_font.h"
 #include "game/core/language_index.h"
+#include "game/core/text.h"
+#include "game/minigame_scene/help_page.h"
 #include "game/screens/title/button_regist.h"
 #include "game/screens/title/button_rule.h"
 #include "game/screens/title/dialog_trial_demo_title.h"
@@ -91,6 +96,30 @@ TEST_F(Title, LanguageButtonOpensTheRulesPageWhichCoversTheTitleUntilItCloses) {
 
     shell.Click(kStartX, kStartY);
     EXPECT_EQ(LanguageIndex, 0) << "the exercise runs in English";
+}
+
+// The language is set before the page is built: each button's page is in its own language.
+TEST_F(Title, EachLanguageButtonOpensTheRulesPageInItsLanguage) {
+    std::u16string english;
+    for (int index = 0; index < kLanguageCount; ++index) {
+        shell.Click(LanguageButtonX(index), kLanguageButtonY);
+        ASSERT_EQ(LanguageIndex, index);
+        OrvEngine::CDialog* page = screen->GetRulesPage();
+        ASSERT_NE(page, nullptr);
+        auto* help = dynamic_cast<tq::MiniGame::Dialog::HelpPage::CHelpPage*>(page->GetChildren()->GetAt(1));
+        ASSERT_NE(help, nullptr);
+        auto* firstLine = dynamic_cast<OrvEngine::CSpriteFont*>(help->GetObjects().GetAt(1));
+        ASSERT_NE(firstLine, nullptr);
+        const std::u16string& wanted = tq::CText::GetInstance()->GetText(205);
+        EXPECT_EQ(firstLine->GetText()->GetText(), wanted) << "language " << index;
+        if (index == 0)
+            english = wanted;
+        else
+            EXPECT_NE(wanted, english) << "language " << index;
+        screen->RemoveChild(page);
+        page->Close();
+        shell.Step();
+    }
 }
 
 TEST_F(Title, StartDimsTheLanguageButtonsAndPostsOnEveryUpdate) {
