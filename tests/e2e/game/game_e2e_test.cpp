@@ -31,12 +31,10 @@ TEST_F(GameEndToEnd, MissingFontShowsTheErrorBoxThenEndsAndTheSizeStaysFixed) {
     // A size asked for on the command line is replaced; a start position is kept.
     StartGame({"-width:800", "-height:600", "-startx:10", "-starty:20"});
     ASSERT_FALSE(HasFatalFailure());
-    // The game's window is looked up anew each time: SDL makes it anew when it sets up OpenGL.
     std::vector<e2e::XSession::Box> boxes;
     for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
          boxes.empty() && std::chrono::steady_clock::now() < end;) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        window = x11.FindWindow("Zenthorix", 1000);
         boxes = x11.OtherWindows(window);
     }
     ASSERT_EQ(boxes.size(), 1u) << "no error box, or more windows than the game's and its error box";

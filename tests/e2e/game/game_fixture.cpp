@@ -112,11 +112,7 @@ bool GameEndToEnd::WaitInSlices(const std::string& what, const Condition& done, 
 }
 
 bool GameEndToEnd::GrabGame() {
-    if (x11.Grab(window, &m_last))
-        return true;
-    // SDL may have made its window anew.
-    window = x11.FindWindow("Zenthorix", 1000);
-    return window != 0 && x11.Grab(window, &m_last);
+    return x11.Grab(window, &m_last);
 }
 
 void GameEndToEnd::Keep(const std::string& name) {

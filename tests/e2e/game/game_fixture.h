@@ -52,7 +52,7 @@ protected:
     unsigned long window = 0;
 
 private:
-    // The window into Last(), found again when it has been made anew.
+    // The window into Last().
     bool GrabGame();
     void Stop();
     void Resume();
