@@ -54,13 +54,10 @@ void GameEndToEnd::SetUp() {
     const char* path = std::getenv("PATH");
     env["PATH"] = runtime + "/bin:" + (path ? path : "/usr/bin:/bin");
     mkdir(ZX_SHOT_DIR, 0755);
-    // In a sanitizer build: the preloaded time() may come before the sanitizer's runtime, and the
-    // leak check stays off in the game, whose OpenGL driver (loaded by SDL's renderer, unloaded before
-    // the check) keeps a few allocations that cannot be traced to a library. The whole-run test checks
-    // the game's own code for leaks.
+    // In a sanitizer build the preloaded time() may come before the sanitizer's runtime.
     const char* asan = std::getenv("ASAN_OPTIONS");
-    env["ASAN_OPTIONS"] = std::string(asan ? asan : "") + (asan && *asan ? ":" : "") +
-                          "verify_asan_link_order=0:detect_leaks=0";
+    env["ASAN_OPTIONS"] =
+        std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "verify_asan_link_order=0";
 }
 
 void GameEndToEnd::TearDown() {
