@@ -69,6 +69,18 @@ inline bool IsModulate(const Stage& stage) {
 #endif
 }
 
+#if defined(__SSE2__)
+// Modulate of four texels by one diffuse colour, given as two copies of its channels in 16-bit lanes.
+[[gnu::always_inline]] inline __m128i Modulate4(__m128i texels, __m128i diffuse16) {
+    const __m128i zero = _mm_setzero_si128();
+    const auto half = [&](__m128i t) {
+        const __m128i x = _mm_add_epi16(_mm_mullo_epi16(t, diffuse16), _mm_set1_epi16(0x80));
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    };
+    return _mm_packus_epi16(half(_mm_unpacklo_epi8(texels, zero)), half(_mm_unpackhi_epi8(texels, zero)));
+}
+#endif
+
 // True when Combine(stage, texel, diffuse) == texel for every texel.
 bool CombineKeepsTexel(const Stage& stage, uint32_t diffuse);
 

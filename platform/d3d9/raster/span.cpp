@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/d3d9/raster/clear.h"
 #include "platform/d3d9/raster/combine.h"
 #include "platform/d3d9/raster/output.h"
 #include "platform/d3d9/raster/pixel_math.h"
@@ -87,47 +88,51 @@ bool AllPass(Compare func, float z, const float* row, int count) {
     return false;
 }
 
-// SRCALPHA / INVSRCALPHA of texels straight onto the target, eight at a time: opaque blocks are copied
-// and clear blocks skipped, which BlendSrcAlpha would also do pixel by pixel.
-void BlendRun(uint32_t* out, const uint32_t* src, int count) {
-    uint32_t all = ~0u;
-    for (int i = 0; i < count; ++i)
-        all &= src[i];
-    if ((all >> 24) == 255) {
-        std::memcpy(out, src, size_t(count) * 4);
-        return;
-    }
-    constexpr int kBlock = 8;
+// Whether every texel of the run is opaque: SRCALPHA / INVSRCALPHA blending then copies it.
+bool Opaque(const uint32_t* src, int count) {
     int i = 0;
-    for (; i + kBlock <= count; i += kBlock) {
-        uint32_t all = ~0u, any = 0;
-        for (int k = 0; k < kBlock; ++k) {
-            all &= src[i + k];
-            any |= src[i + k];
-        }
-        if ((all >> 24) == 255)
-            std::memcpy(out + i, src + i, kBlock * 4);
-        else if ((any >> 24) != 0)
-            for (int k = 0; k < kBlock; ++k)
-                out[i + k] = BlendSrcAlpha(src[i + k], out[i + k]);
+#if defined(__SSE2__)
+    for (; i + 4 <= count; i += 4)
+        if (!AllOpaque4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i))))
+            return false;
+#endif
+    for (; i < count; ++i)
+        if ((src[i] >> 24) != 255)
+            return false;
+    return true;
+}
+
+// SRCALPHA / INVSRCALPHA of texels straight onto the target, four at a time: opaque groups are copied
+// and clear ones skipped, which BlendSrcAlpha would also do pixel by pixel.
+void BlendRun(uint32_t* out, const uint32_t* src, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        __m128i* o = reinterpret_cast<__m128i*>(out + i);
+        if (AllOpaque4(s))
+            _mm_storeu_si128(o, s);
+        else if (!AllClear4(s))
+            _mm_storeu_si128(o, BlendSrcAlpha4(s, _mm_loadu_si128(o)));
     }
+#endif
     for (; i < count; ++i)
         out[i] = BlendSrcAlpha(src[i], out[i]);
 }
 
-// The same for texels modulated by a constant diffuse colour first (glyphs, fading sprites): blocks of
-// clear texels stay clear after modulation and are skipped.
+// The same for texels modulated by a constant diffuse colour first (glyphs, fading sprites): clear
+// texels stay clear after modulation and are skipped.
 void ModulateBlendRun(uint32_t* out, const uint32_t* src, uint32_t diffuse, int count) {
-    constexpr int kBlock = 8;
     int i = 0;
-    for (; i + kBlock <= count; i += kBlock) {
-        uint32_t any = 0;
-        for (int k = 0; k < kBlock; ++k)
-            any |= src[i + k];
-        if ((any >> 24) != 0)
-            for (int k = 0; k < kBlock; ++k)
-                out[i + k] = BlendSrcAlpha(Modulate(src[i + k], diffuse), out[i + k]);
+#if defined(__SSE2__)
+    const __m128i diffuse16 = _mm_unpacklo_epi8(_mm_set1_epi32(int(diffuse)), _mm_setzero_si128());
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        __m128i* o = reinterpret_cast<__m128i*>(out + i);
+        if (!AllClear4(s))
+            _mm_storeu_si128(o, BlendSrcAlpha4(Modulate4(s, diffuse16), _mm_loadu_si128(o)));
     }
+#endif
     for (; i < count; ++i)
         out[i] = BlendSrcAlpha(Modulate(src[i], diffuse), out[i]);
 }
@@ -174,9 +179,28 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
     if constexpr (F & kDepth)
         depth = c.target.depth + int64_t(y) * c.target.pitch;
     const int count = x1 - x0;
+    const bool wholeRow = x0 == 0 && x1 == c.target.width;
+
+    // Clears still owed to this row: the general path takes the row as written out; the others write
+    // an owed colour out only when they read the row or leave some of it as it was.
+    RowClear* owed = c.target.owed ? c.target.owed + y : nullptr;
+    if constexpr (general) {
+        if (owed) {
+            SettleColourRow(c.target, y);
+            if (c.target.depth)
+                SettleDepthRow(c.target, y);
+        }
+    }
+    const auto settleColour = [&](bool overwritesSpan) {
+        if (owed && owed->colourOwed && !(overwritesSpan && wholeRow))
+            SettleColourRow(c.target, y);
+        if (owed)
+            owed->colourOwed = false;
+    };
 
     // Constant depth that passes along the whole span: tested and (without an alpha test) written at once.
-    // A row that already holds exactly that depth everywhere needs no writing.
+    // A row that already holds exactly that depth everywhere needs no writing, and one written whole
+    // owes that depth rather than holding it.
     bool depthPassed = false, depthWritten = false;
     float* rowMin = nullptr;
     float* rowMax = nullptr;
@@ -188,21 +212,36 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
     }
     if constexpr ((F & kDepth) && !general) {
         const float zFill = (p.z + c.dz * float(p.zIndex)) + 0.0f;
-        if (c.dz == 0.0f && ((rowMin && BoundsPass(c.depthFunc, zFill, *rowMin, *rowMax)) ||
-                             AllPass(c.depthFunc, zFill, depth + x0, count))) {
-            depthPassed = true;
-            if (!(F & kAlphaTest) && c.depthWrite) {
-                if (!(rowMin && *rowMin == zFill && *rowMax == zFill)) {
-                    std::fill(depth + x0, depth + x1, zFill);
-                    if (rowMin) {
-                        const bool wholeRow = x0 == 0 && x1 == c.target.width;
-                        *rowMin = wholeRow ? zFill : std::min(*rowMin, zFill);
-                        *rowMax = wholeRow ? zFill : std::max(*rowMax, zFill);
+        const bool depthOwed = owed && owed->depthOwed; // every value of the row is *rowMin
+        if (c.dz == 0.0f) {
+            const bool passes = depthOwed ? Passes(c.depthFunc, zFill, *rowMin)
+                                          : (rowMin && BoundsPass(c.depthFunc, zFill, *rowMin, *rowMax)) ||
+                                                AllPass(c.depthFunc, zFill, depth + x0, count);
+            if (!passes && depthOwed)
+                return; // no pixel passes
+            if (passes) {
+                depthPassed = true;
+                if (!(F & kAlphaTest) && c.depthWrite) {
+                    if (!(rowMin && *rowMin == zFill && *rowMax == zFill)) {
+                        if (wholeRow && owed && rowMin) {
+                            owed->depthOwed = true;
+                        } else {
+                            if (depthOwed)
+                                SettleDepthRow(c.target, y);
+                            std::fill(depth + x0, depth + x1, zFill);
+                        }
+                        if (rowMin) {
+                            *rowMin = wholeRow ? zFill : std::min(*rowMin, zFill);
+                            *rowMax = wholeRow ? zFill : std::max(*rowMax, zFill);
+                        }
                     }
+                    depthWritten = true;
                 }
-                depthWritten = true;
             }
         }
+        // The pixel loop below reads or writes depth unless the span was settled here.
+        if (owed && owed->depthOwed && !(depthPassed && (depthWritten || !c.depthWrite)))
+            SettleDepthRow(c.target, y);
     }
 
     // Texels of the whole span ahead of the loop: straight from the texture when they meet pixels one to
@@ -219,19 +258,27 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
             }
         }
     }
+    const bool srcAlpha = c.srcBlend == BlendFactor::SrcAlpha && c.dstBlend == BlendFactor::InvSrcAlpha;
     if constexpr (texture && !general && !(F & (kAlphaTest | kGouraud))) {
-        const bool srcAlpha = c.srcBlend == BlendFactor::SrcAlpha && c.dstBlend == BlendFactor::InvSrcAlpha;
         if (aligned && (!(F & kDepth) || depthPassed)) {
             if constexpr (!(F & kCombine) && !(F & kBlend)) {
+                settleColour(true);
                 std::memcpy(out + x0, aligned, size_t(count) * 4);
                 return;
             } else if constexpr (!(F & kCombine)) {
                 if (srcAlpha) {
-                    BlendRun(out + x0, aligned, count);
+                    // An owed row is dropped when its whole width is copied.
+                    const bool copies = owed && owed->colourOwed && wholeRow && Opaque(aligned, count);
+                    settleColour(copies);
+                    if (copies)
+                        std::memcpy(out + x0, aligned, size_t(count) * 4);
+                    else
+                        BlendRun(out + x0, aligned, count);
                     return;
                 }
             } else if constexpr (F & kBlend) {
                 if (srcAlpha && IsModulate(c.stage)) {
+                    settleColour(false);
                     ModulateBlendRun(out + x0, aligned, c.diffuse, count);
                     return;
                 }
@@ -243,8 +290,27 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
     if constexpr (!texture && !gouraud && (F & kCombine))
         flat = Combine(c.stage, 0xFFFFFFFF, c.diffuse);
 
-    // The pixel loop, compiled once with the per-pixel depth work and once without it (a span whose
-    // constant depth was tested, and written, above).
+    // A solid colour over the whole span: a fill, or one blend of a constant source.
+    if constexpr (!texture && !gouraud && !general && !(F & kAlphaTest)) {
+        if (!(F & kDepth) || depthPassed) {
+            if constexpr (!(F & kBlend)) {
+                settleColour(true);
+                std::fill(out + x0, out + x1, flat);
+                return;
+            } else {
+                if (srcAlpha) {
+                    if ((flat >> 24) == 0)
+                        return; // leaves every pixel as it is
+                    settleColour((flat >> 24) == 255);
+                    BlendConstantRun(out + x0, flat, count);
+                    return;
+                }
+            }
+        }
+    }
+    // The loop leaves pixels alone where a test fails and reads them where it blends.
+    settleColour(!(F & (kBlend | kAlphaTest)) && (!(F & kDepth) || depthPassed));
+
     // Everything the loop reads from the context, in locals: the target's stores could alias it.
     const Texture tex = *c.texture;
     const Address au = c.addressU, av = c.addressV;
@@ -254,8 +320,7 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
     const Compare depthFunc = c.depthFunc, alphaFunc = c.alphaFunc;
     const bool depthWrite = c.depthWrite && !depthWritten;
     const BlendFactor srcBlend = c.srcBlend, dstBlend = c.dstBlend;
-    const bool srcAlphaBlend =
-        !general && srcBlend == BlendFactor::SrcAlpha && dstBlend == BlendFactor::InvSrcAlpha;
+    const bool srcAlphaBlend = !general && srcAlpha;
     const Stage stage = c.stage;
     const bool modulate = !general && IsModulate(stage);
 
