@@ -95,7 +95,7 @@ raster::Target Device::BackBuffer() {
 raster::Target Device::LockBackBuffer() {
     ++locks_;
     const raster::Target target = BackBuffer();
-    raster::Settle(target);
+    raster::SettleColour(target); // depth is never read from outside
     return target;
 }
 
@@ -188,7 +188,7 @@ HRESULT Device::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR c
         raster::Clear(BackBuffer(), raster::Intersect(area, viewport), target, color, zbuffer, z);
     }
     if (locks_ > 0)
-        raster::Settle(BackBuffer()); // a locked surface shows the pixels at once
+        raster::SettleColour(BackBuffer()); // a locked surface shows the pixels at once
     return D3D_OK;
 }
 

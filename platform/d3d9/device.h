@@ -64,8 +64,8 @@ public:
     // owed to it.
     raster::Target BackBuffer();
     D3DFORMAT BackBufferFormat() const { return format_; }
-    // For the back-buffer surface: every owed clear written out, and clears made eager until the
-    // matching unlock, so that the locked pixels are what the drawing left.
+    // For the back-buffer surface: every colour clear still owed written out, and colour clears made
+    // eager until the matching unlock, so that the locked pixels are what the drawing left.
     raster::Target LockBackBuffer();
     void UnlockBackBuffer();
 

@@ -4,22 +4,82 @@
 
 namespace raster {
 
-void SettleColourRow(const Target& target, int y) {
-    RowClear& row = target.owed[y];
-    if (!row.colourOwed)
+namespace {
+
+template <typename T>
+void Prepare(OwedRow<T>& row, T* line, int width, int x0, int x1, bool overwrites) {
+    if (!row.owed || x0 >= x1)
         return;
-    uint32_t* line = target.colour + int64_t(y) * target.pitch;
-    std::fill(line, line + target.width, row.colour);
-    row.colourOwed = false;
+    // Fills [a, b) with the owed value, but for the caller's own columns when it overwrites them.
+    const auto fill = [&](int a, int b) {
+        if (overwrites) {
+            std::fill(line + a, line + std::max(a, std::min(b, x0)), row.value);
+            std::fill(line + std::min(b, std::max(a, x1)), line + b, row.value);
+        } else {
+            std::fill(line + a, line + b, row.value);
+        }
+    };
+    if (row.lo >= row.hi) {
+        fill(x0, x1);
+        row.lo = x0;
+        row.hi = x1;
+    } else {
+        const int lo = std::min(row.lo, x0), hi = std::max(row.hi, x1);
+        fill(lo, row.lo);
+        fill(row.hi, hi);
+        row.lo = lo;
+        row.hi = hi;
+    }
+    if (row.lo <= 0 && row.hi >= width)
+        row.owed = false;
+}
+
+template <typename T>
+void SettleRow(OwedRow<T>& row, T* line, int width) {
+    if (!row.owed)
+        return;
+    if (row.lo >= row.hi) {
+        std::fill(line, line + width, row.value);
+    } else {
+        std::fill(line, line + row.lo, row.value);
+        std::fill(line + row.hi, line + width, row.value);
+    }
+    row.owed = false;
+}
+
+// A whole row owed anew.
+template <typename T>
+void Owe(OwedRow<T>& row, T value) {
+    row = {value, 0, 0, true};
+}
+
+} // namespace
+
+void PrepareColourRow(const Target& target, int y, int x0, int x1, bool overwrites) {
+    Prepare(target.owed[y].colour, target.colour + int64_t(y) * target.pitch, target.width, x0, x1,
+            overwrites);
+}
+
+void PrepareDepthRow(const Target& target, int y, int x0, int x1, bool overwrites) {
+    Prepare(target.owed[y].depth, target.depth + int64_t(y) * target.pitch, target.width, x0, x1, overwrites);
+}
+
+void OweDepthRow(const Target& target, int y, float z) {
+    Owe(target.owed[y].depth, z);
+}
+
+void SettleColourRow(const Target& target, int y) {
+    SettleRow(target.owed[y].colour, target.colour + int64_t(y) * target.pitch, target.width);
 }
 
 void SettleDepthRow(const Target& target, int y) {
-    RowClear& row = target.owed[y];
-    if (!row.depthOwed)
-        return;
-    float* line = target.depth + int64_t(y) * target.pitch;
-    std::fill(line, line + target.width, target.depthMin[y]);
-    row.depthOwed = false;
+    SettleRow(target.owed[y].depth, target.depth + int64_t(y) * target.pitch, target.width);
+}
+
+void SettleColour(const Target& target) {
+    if (target.owed)
+        for (int y = 0; y < target.height; ++y)
+            SettleColourRow(target, y);
 }
 
 void Settle(const Target& target) {
@@ -44,19 +104,19 @@ void Clear(const Target& target, const Rect& area, bool colour, uint32_t argb, b
         const int64_t row = int64_t(y) * target.pitch;
         if (colour) {
             if (owed && wholeRows) {
-                owed[y] = {argb, true, owed[y].depthOwed};
+                Owe(owed[y].colour, argb);
             } else {
                 if (owed)
-                    SettleColourRow(target, y);
+                    PrepareColourRow(target, y, r.left, r.right, true);
                 std::fill(target.colour + row + r.left, target.colour + row + r.right, argb);
             }
         }
         if (depth) {
             if (owed && wholeRows && target.depthMin) {
-                owed[y].depthOwed = true;
+                Owe(owed[y].depth, stored);
             } else {
                 if (owed)
-                    SettleDepthRow(target, y);
+                    PrepareDepthRow(target, y, r.left, r.right, true);
                 std::fill(target.depth + row + r.left, target.depth + row + r.right, stored);
             }
             if (target.depthMin) {

@@ -62,39 +62,49 @@ inline uint32_t BilinearScalar(uint32_t t00, uint32_t t01, uint32_t t10, uint32_
 #endif
 }
 
-// Two samples on the same texel rows (row0, row1 and fy shared), at columns xa and xb: the arithmetic of
-// Bilinear for both at once.
-[[gnu::always_inline]] inline void Bilinear2(const uint32_t* row0, const uint32_t* row1, int64_t xa,
-                                             uint32_t fxa, int64_t xb, uint32_t fxb, uint32_t fy,
-                                             uint32_t* out) {
 #if defined(__SSE2__)
+// Four samples at once: for each, the index of its first texel (row x width + column) and its weights
+// fx and fy (0..255), in 32-bit lanes. The arithmetic of Bilinear for each, two samples to a register:
+// their top and bottom texels weighted across, then down.
+[[gnu::always_inline]] inline __m128i Bilinear4(const uint32_t* texels, int64_t width, __m128i index,
+                                                __m128i fx, __m128i fy) {
     const __m128i zero = _mm_setzero_si128();
-    const __m128 top =
-        _mm_castsi128_ps(_mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row0 + xa)),
-                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row0 + xb))));
-    const __m128 bottom =
-        _mm_castsi128_ps(_mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row1 + xa)),
-                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row1 + xb))));
-    // Left texels (a of both rows) and right texels, as 32-bit lanes: a0 b0 c0 d0 and a1 b1 c1 d1.
-    const __m128i left = _mm_castps_si128(_mm_shuffle_ps(top, bottom, _MM_SHUFFLE(2, 0, 2, 0)));
-    const __m128i right = _mm_castps_si128(_mm_shuffle_ps(top, bottom, _MM_SHUFFLE(3, 1, 3, 1)));
-    const __m128i g = _mm_unpacklo_epi64(_mm_set1_epi16(short(256 - fxa)), _mm_set1_epi16(short(256 - fxb)));
-    const __m128i f = _mm_unpacklo_epi64(_mm_set1_epi16(short(fxa)), _mm_set1_epi16(short(fxb)));
-    const __m128i h0 = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(left, zero), g),
-                                                    _mm_mullo_epi16(_mm_unpacklo_epi8(right, zero), f)),
-                                      8);
-    const __m128i h1 = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(left, zero), g),
-                                                    _mm_mullo_epi16(_mm_unpackhi_epi8(right, zero), f)),
-                                      8);
-    const __m128i v = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(h0, _mm_set1_epi16(short(256 - fy))),
-                                                   _mm_mullo_epi16(h1, _mm_set1_epi16(short(fy)))),
-                                     8);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(v, zero));
-#else
-    out[0] = BilinearScalar(row0[xa], row0[xa + 1], row1[xa], row1[xa + 1], fxa, fy);
-    out[1] = BilinearScalar(row0[xb], row0[xb + 1], row1[xb], row1[xb + 1], fxb, fy);
-#endif
+    const __m128i whole = _mm_set1_epi16(256);
+    alignas(16) int32_t at[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(at), index);
+    const auto pair = [&](int k, int64_t row) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + at[k] + row));
+    };
+    // A weight of each sample in four 16-bit lanes: samples 0 and 1 in the first result, 2 and 3 in the
+    // second.
+    const auto spread = [](__m128i w, __m128i& first, __m128i& second) {
+        const __m128i narrow = _mm_packs_epi32(w, w);
+        const __m128i doubled = _mm_unpacklo_epi16(narrow, narrow);
+        first = _mm_unpacklo_epi32(doubled, doubled);
+        second = _mm_unpackhi_epi32(doubled, doubled);
+    };
+    __m128i fx01, fx23, fy01, fy23;
+    spread(fx, fx01, fx23);
+    spread(fy, fy01, fy23);
+    const auto two = [&](int a, int b, __m128i f, __m128i fyy) {
+        const __m128 top = _mm_castsi128_ps(_mm_unpacklo_epi64(pair(a, 0), pair(b, 0)));
+        const __m128 bottom = _mm_castsi128_ps(_mm_unpacklo_epi64(pair(a, width), pair(b, width)));
+        // Left texels (top of a and b, then bottom of a and b) and right texels, as 32-bit lanes.
+        const __m128i left = _mm_castps_si128(_mm_shuffle_ps(top, bottom, _MM_SHUFFLE(2, 0, 2, 0)));
+        const __m128i right = _mm_castps_si128(_mm_shuffle_ps(top, bottom, _MM_SHUFFLE(3, 1, 3, 1)));
+        const __m128i g = _mm_sub_epi16(whole, f);
+        const __m128i h0 = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(left, zero), g),
+                                                        _mm_mullo_epi16(_mm_unpacklo_epi8(right, zero), f)),
+                                          8);
+        const __m128i h1 = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(left, zero), g),
+                                                        _mm_mullo_epi16(_mm_unpackhi_epi8(right, zero), f)),
+                                          8);
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(h0, _mm_sub_epi16(whole, fyy)), _mm_mullo_epi16(h1, fyy)), 8);
+    };
+    return _mm_packus_epi16(two(0, 1, fx01, fy01), two(2, 3, fx23, fy23));
 }
+#endif
 
 // Reference: the plain scalar form, used by the general path.
 template <bool Reference = false>

@@ -21,19 +21,31 @@ inline uint32_t ColourChannel(int32_t start, int32_t step, int i) {
     return uint32_t(v < 0 ? 0 : v > 255 ? 255 : v);
 }
 
-// A run of exactly one texel per pixel at texel centres: returns the first texel, or null. Bilinear
-// and point sampling both give these texels unchanged (every weight is 0).
-const uint32_t* AlignedTexels(const SpanContext& c, const SpanStart& p, int count) {
+// A run of exactly one texel per pixel at texel centres: its first texel and, of its pixels, the ones
+// whose texels lie in the row's opaque run; a null pointer when the run is not one. Bilinear and point
+// sampling both give these texels unchanged (every weight is 0).
+struct Aligned {
+    const uint32_t* texels = nullptr;
+    int opaqueFrom = 0, opaqueTo = 0;
+};
+
+Aligned AlignedTexels(const SpanContext& c, const SpanStart& p, int count) {
     if (c.ds != 65536 || c.dt != 0)
-        return nullptr;
+        return {};
     const int64_t s8 = ToSubTexel(p.s), t8 = ToSubTexel(p.t);
     if ((s8 & 255) != 0 || (t8 & 255) != 0)
-        return nullptr;
+        return {};
     const int64_t ix = s8 >> 8, iy = t8 >> 8;
     const Texture& tex = *c.texture;
     if (ix < 0 || ix + count > tex.width || iy < 0 || iy >= tex.height)
-        return nullptr;
-    return tex.texels + iy * tex.width + ix;
+        return {};
+    Aligned a{tex.texels + iy * tex.width + ix};
+    if (tex.opaqueRuns) {
+        const TexelRun run = tex.opaqueRuns[iy];
+        a.opaqueFrom = int(std::clamp<int64_t>(run.from - ix, 0, count));
+        a.opaqueTo = int(std::clamp<int64_t>(run.to - ix, a.opaqueFrom, count));
+    }
+    return a;
 }
 
 // Whether the row's bounds alone show that z passes against every value of the row.
@@ -88,33 +100,41 @@ bool AllPass(Compare func, float z, const float* row, int count) {
     return false;
 }
 
-// Whether every texel of the run is opaque: SRCALPHA / INVSRCALPHA blending then copies it.
-bool Opaque(const uint32_t* src, int count) {
-    int i = 0;
 #if defined(__SSE2__)
-    for (; i + 4 <= count; i += 4)
-        if (!AllOpaque4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i))))
-            return false;
-#endif
-    for (; i < count; ++i)
-        if ((src[i] >> 24) != 255)
-            return false;
-    return true;
+inline __m128i Load4(const uint32_t* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
 }
+#endif
 
-// SRCALPHA / INVSRCALPHA of texels straight onto the target, four at a time: opaque groups are copied
-// and clear ones skipped, which BlendSrcAlpha would also do pixel by pixel.
+// SRCALPHA / INVSRCALPHA of texels straight onto the target: opaque groups are copied and clear ones
+// skipped, which BlendSrcAlpha would also do pixel by pixel; sixteen at a time while the groups are
+// all opaque or all clear, else four.
 void BlendRun(uint32_t* out, const uint32_t* src, int count) {
     int i = 0;
 #if defined(__SSE2__)
-    for (; i + 4 <= count; i += 4) {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-        __m128i* o = reinterpret_cast<__m128i*>(out + i);
+    const auto four = [&](int k) {
+        const __m128i s = Load4(src + k);
+        __m128i* o = reinterpret_cast<__m128i*>(out + k);
         if (AllOpaque4(s))
             _mm_storeu_si128(o, s);
         else if (!AllClear4(s))
             _mm_storeu_si128(o, BlendSrcAlpha4(s, _mm_loadu_si128(o)));
+    };
+    for (; i + 16 <= count; i += 16) {
+        const __m128i a = Load4(src + i), b = Load4(src + i + 4), c = Load4(src + i + 8),
+                      d = Load4(src + i + 12);
+        if (AllOpaque4(_mm_and_si128(_mm_and_si128(a, b), _mm_and_si128(c, d)))) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), a);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), b);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), c);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 12), d);
+        } else if (!AllClear4(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d)))) {
+            for (int k = 0; k < 16; k += 4)
+                four(i + k);
+        }
     }
+    for (; i + 4 <= count; i += 4)
+        four(i);
 #endif
     for (; i < count; ++i)
         out[i] = BlendSrcAlpha(src[i], out[i]);
@@ -137,36 +157,50 @@ void ModulateBlendRun(uint32_t* out, const uint32_t* src, uint32_t diffuse, int 
         out[i] = BlendSrcAlpha(Modulate(src[i], diffuse), out[i]);
 }
 
-// The bilinear samples of a span at one texel row (dt == 0), two at a time where all four texels of
-// both lie inside the texture; equal to SampleLinear per pixel. Columns grow linearly along the span,
-// so the pixels whose samples lie inside form one run, found from its two ends.
-void SampleRowLinear(const Texture& tex, Address au, Address av, int64_t s, int64_t t, int64_t ds, int count,
-                     uint32_t* out) {
-    const int64_t t8 = ToSubTexel(t);
-    const int64_t iy = t8 >> 8;
-    const uint32_t fy = uint32_t(t8 & 255);
-    const uint32_t* row0 = tex.texels + iy * tex.width;
+// The bilinear samples of a span, four at a time where all four texels of each lie inside the texture;
+// equal to SampleLinear per pixel. Columns and rows grow linearly along the span, so the pixels whose
+// samples lie inside form one run, found from its two ends. Inside it, coordinates (biased for the
+// rounding to 1/256 texel) fit 32-bit lanes, as do four steps unless a step is beyond any texture.
+void SampleSpanLinear(const Texture& tex, Address au, Address av, int64_t s, int64_t t, int64_t ds,
+                      int64_t dt, int count, uint32_t* out) {
     const auto inside = [&](int i) {
-        return uint64_t(ToSubTexel(s + ds * i) >> 8) < uint64_t(tex.width - 1);
+        return uint64_t(ToSubTexel(s + ds * i) >> 8) < uint64_t(tex.width - 1) &&
+               uint64_t(ToSubTexel(t + dt * i) >> 8) < uint64_t(tex.height - 1);
     };
-    int first = 0, last = 0;
-    if (uint64_t(iy) < uint64_t(tex.height - 1)) {
-        last = count;
-        while (first < last && !inside(first))
-            ++first;
-        while (last > first && !inside(last - 1))
-            --last;
-    }
+    int first = 0, last = count;
+    while (first < last && !inside(first))
+        ++first;
+    while (last > first && !inside(last - 1))
+        --last;
     for (int i = 0; i < first; ++i)
-        out[i] = SampleLinear(tex, s + ds * i, t, au, av);
+        out[i] = SampleLinear(tex, s + ds * i, t + dt * i, au, av);
     int i = first;
-    for (int64_t sa = s + ds * first; i + 1 < last; i += 2, sa += 2 * ds) {
-        const int64_t a8 = ToSubTexel(sa), b8 = ToSubTexel(sa + ds);
-        Bilinear2(row0, row0 + tex.width, a8 >> 8, uint32_t(a8 & 255), b8 >> 8, uint32_t(b8 & 255), fy,
-                  out + i);
+#if defined(__SSE2__)
+    constexpr int64_t kMaxStep = int64_t(1) << 28;
+    if (ds > -kMaxStep && ds < kMaxStep && dt > -kMaxStep && dt < kMaxStep) {
+        const auto lanes = [&](int64_t start, int64_t step) {
+            const int64_t v = start + step * first + 128;
+            return _mm_setr_epi32(int32_t(v), int32_t(v + step), int32_t(v + 2 * step),
+                                  int32_t(v + 3 * step));
+        };
+        __m128i sv = lanes(s, ds), tv = lanes(t, dt);
+        const __m128i sStep = _mm_set1_epi32(int32_t(4 * ds)), tStep = _mm_set1_epi32(int32_t(4 * dt));
+        const __m128i width = _mm_set1_epi32(tex.width), fraction = _mm_set1_epi32(255);
+        for (; i + 3 < last; i += 4) {
+            const __m128i s8 = _mm_srai_epi32(sv, 8), t8 = _mm_srai_epi32(tv, 8);
+            // Rows and widths below 2^15: the row's offset is one 16-bit product.
+            const __m128i index =
+                _mm_add_epi32(_mm_madd_epi16(_mm_srai_epi32(t8, 8), width), _mm_srai_epi32(s8, 8));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                             Bilinear4(tex.texels, tex.width, index, _mm_and_si128(s8, fraction),
+                                       _mm_and_si128(t8, fraction)));
+            sv = _mm_add_epi32(sv, sStep);
+            tv = _mm_add_epi32(tv, tStep);
+        }
     }
+#endif
     for (; i < count; ++i)
-        out[i] = SampleLinear(tex, s + ds * i, t, au, av);
+        out[i] = SampleLinear(tex, s + ds * i, t + dt * i, au, av);
 }
 
 template <unsigned F>
@@ -182,7 +216,7 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
     const bool wholeRow = x0 == 0 && x1 == c.target.width;
 
     // Clears still owed to this row: the general path takes the row as written out; the others write
-    // an owed colour out only when they read the row or leave some of it as it was.
+    // out only the columns they read or leave alone.
     RowClear* owed = c.target.owed ? c.target.owed + y : nullptr;
     if constexpr (general) {
         if (owed) {
@@ -191,11 +225,9 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
                 SettleDepthRow(c.target, y);
         }
     }
-    const auto settleColour = [&](bool overwritesSpan) {
-        if (owed && owed->colourOwed && !(overwritesSpan && wholeRow))
-            SettleColourRow(c.target, y);
+    const auto prepareColour = [&](bool overwrites) {
         if (owed)
-            owed->colourOwed = false;
+            PrepareColourRow(c.target, y, x0, x1, overwrites);
     };
 
     // Constant depth that passes along the whole span: tested and (without an alpha test) written at once.
@@ -212,22 +244,30 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
     }
     if constexpr ((F & kDepth) && !general) {
         const float zFill = (p.z + c.dz * float(p.zIndex)) + 0.0f;
-        const bool depthOwed = owed && owed->depthOwed; // every value of the row is *rowMin
+        const OwedRow<float>* owedDepth = owed && owed->depth.owed ? &owed->depth : nullptr;
+        const bool uniform = owedDepth && owedDepth->lo >= owedDepth->hi; // every value is owedDepth->value
         if (c.dz == 0.0f) {
-            const bool passes = depthOwed ? Passes(c.depthFunc, zFill, *rowMin)
-                                          : (rowMin && BoundsPass(c.depthFunc, zFill, *rowMin, *rowMax)) ||
-                                                AllPass(c.depthFunc, zFill, depth + x0, count);
-            if (!passes && depthOwed)
-                return; // no pixel passes
+            bool passes = false;
+            if (uniform) {
+                passes = Passes(c.depthFunc, zFill, owedDepth->value);
+                if (!passes)
+                    return; // no pixel passes
+            } else if (rowMin && BoundsPass(c.depthFunc, zFill, *rowMin, *rowMax)) {
+                passes = true;
+            } else {
+                if (owedDepth)
+                    PrepareDepthRow(c.target, y, x0, x1, false);
+                passes = AllPass(c.depthFunc, zFill, depth + x0, count);
+            }
             if (passes) {
                 depthPassed = true;
                 if (!(F & kAlphaTest) && c.depthWrite) {
                     if (!(rowMin && *rowMin == zFill && *rowMax == zFill)) {
                         if (wholeRow && owed && rowMin) {
-                            owed->depthOwed = true;
+                            OweDepthRow(c.target, y, zFill);
                         } else {
-                            if (depthOwed)
-                                SettleDepthRow(c.target, y);
+                            if (owedDepth)
+                                PrepareDepthRow(c.target, y, x0, x1, true);
                             std::fill(depth + x0, depth + x1, zFill);
                         }
                         if (rowMin) {
@@ -240,20 +280,24 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
             }
         }
         // The pixel loop below reads or writes depth unless the span was settled here.
-        if (owed && owed->depthOwed && !(depthPassed && (depthWritten || !c.depthWrite)))
-            SettleDepthRow(c.target, y);
+        if (owed && !(depthPassed && (depthWritten || !c.depthWrite)))
+            PrepareDepthRow(c.target, y, x0, x1, false);
     }
 
     // Texels of the whole span ahead of the loop: straight from the texture when they meet pixels one to
-    // one, or filtered along one texel row.
+    // one, or filtered.
     const uint32_t* aligned = nullptr;
+    int opaqueFrom = 0, opaqueTo = 0; // pixels whose texels are known to be opaque
     constexpr int kRowTexels = 1024;
     uint32_t rowTexels[kRowTexels];
     if constexpr (texture && !general) {
-        aligned = AlignedTexels(c, p, count);
+        const Aligned direct = AlignedTexels(c, p, count);
+        aligned = direct.texels;
+        opaqueFrom = direct.opaqueFrom;
+        opaqueTo = direct.opaqueTo;
         if constexpr (F & kLinear) {
-            if (!aligned && c.dt == 0 && count <= kRowTexels) {
-                SampleRowLinear(*c.texture, c.addressU, c.addressV, p.s, p.t, c.ds, count, rowTexels);
+            if (!aligned && count <= kRowTexels) {
+                SampleSpanLinear(*c.texture, c.addressU, c.addressV, p.s, p.t, c.ds, c.dt, count, rowTexels);
                 aligned = rowTexels;
             }
         }
@@ -262,23 +306,22 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
     if constexpr (texture && !general && !(F & (kAlphaTest | kGouraud))) {
         if (aligned && (!(F & kDepth) || depthPassed)) {
             if constexpr (!(F & kCombine) && !(F & kBlend)) {
-                settleColour(true);
+                prepareColour(true);
                 std::memcpy(out + x0, aligned, size_t(count) * 4);
                 return;
             } else if constexpr (!(F & kCombine)) {
                 if (srcAlpha) {
-                    // An owed row is dropped when its whole width is copied.
-                    const bool copies = owed && owed->colourOwed && wholeRow && Opaque(aligned, count);
-                    settleColour(copies);
-                    if (copies)
-                        std::memcpy(out + x0, aligned, size_t(count) * 4);
-                    else
-                        BlendRun(out + x0, aligned, count);
+                    // Known opaque texels are copied; an owed row needs nothing under a span of them.
+                    prepareColour(opaqueFrom == 0 && opaqueTo == count);
+                    BlendRun(out + x0, aligned, opaqueFrom);
+                    std::memcpy(out + x0 + opaqueFrom, aligned + opaqueFrom,
+                                size_t(opaqueTo - opaqueFrom) * 4);
+                    BlendRun(out + x0 + opaqueTo, aligned + opaqueTo, count - opaqueTo);
                     return;
                 }
             } else if constexpr (F & kBlend) {
                 if (srcAlpha && IsModulate(c.stage)) {
-                    settleColour(false);
+                    prepareColour(false);
                     ModulateBlendRun(out + x0, aligned, c.diffuse, count);
                     return;
                 }
@@ -294,14 +337,14 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
     if constexpr (!texture && !gouraud && !general && !(F & kAlphaTest)) {
         if (!(F & kDepth) || depthPassed) {
             if constexpr (!(F & kBlend)) {
-                settleColour(true);
+                prepareColour(true);
                 std::fill(out + x0, out + x1, flat);
                 return;
             } else {
                 if (srcAlpha) {
                     if ((flat >> 24) == 0)
                         return; // leaves every pixel as it is
-                    settleColour((flat >> 24) == 255);
+                    prepareColour((flat >> 24) == 255);
                     BlendConstantRun(out + x0, flat, count);
                     return;
                 }
@@ -309,7 +352,7 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
         }
     }
     // The loop leaves pixels alone where a test fails and reads them where it blends.
-    settleColour(!(F & (kBlend | kAlphaTest)) && (!(F & kDepth) || depthPassed));
+    prepareColour(!(F & (kBlend | kAlphaTest)) && (!(F & kDepth) || depthPassed));
 
     // Everything the loop reads from the context, in locals: the target's stores could alias it.
     const Texture tex = *c.texture;

@@ -142,8 +142,20 @@ void DrawRows(const DrawSetup& setup, const Planes& planes, const Edge* edges, i
                              EdgeWalker(edges[2], rowBegin),
                              EdgeWalker(edges[edgeCount == 4 ? 3 : 0], rowBegin)};
     // Values of a row are taken at its reference column and stepped from there, so that they do not
-    // depend on where a span starts (two triangles meeting in a row give what one span would).
+    // depend on where a span starts (two triangles meeting in a row give what one span would). The
+    // column's part of each value is the same for every row.
     const int64_t ref = clip.left;
+    const double x = double(ref);
+    const double sColumn = planes.AtColumn(planes.s, x), tColumn = planes.AtColumn(planes.t, x),
+                 zColumn = planes.AtColumn(planes.z, x);
+    const double zClipColumn = planes.AtColumn(planes.zClip, 0);
+    // Without a step down the rows (unrotated pictures), s is the same in every row: the step adds a zero.
+    const bool sSteady = planes.s.dy == 0.0;
+    const int64_t sRow = ToFixed16(planes.AtRow(sColumn, planes.s, rowBegin));
+    double colourColumn[4] = {0, 0, 0, 0};
+    if (planes.gouraud)
+        for (int k = 0; k < 4; ++k)
+            colourColumn[k] = planes.AtColumn(planes.colour[k], x);
     for (int py = rowBegin; py < rowEnd; ++py) {
         int64_t lo = clip.left, hi = clip.right;
         for (int e = 0; e < edgeCount; ++e) {
@@ -152,7 +164,7 @@ void DrawRows(const DrawSetup& setup, const Planes& planes, const Edge* edges, i
         }
         if (planes.needsZClip && lo < hi) {
             // The near and far planes: keep the centres with 0 <= zClip <= 1.
-            const double row = planes.At(planes.zClip, 0, py);
+            const double row = planes.AtRow(zClipColumn, planes.zClip, py);
             const double dz = planes.zClip.dx;
             if (dz == 0) {
                 if (row < 0 || row > 1)
@@ -169,16 +181,15 @@ void DrawRows(const DrawSetup& setup, const Planes& planes, const Edge* edges, i
         }
         if (lo >= hi)
             continue;
-        const double x = double(ref);
         const int64_t offset = lo - ref;
         SpanStart start;
-        start.s = ToFixed16(planes.At(planes.s, x, py)) + context.ds * offset;
-        start.t = ToFixed16(planes.At(planes.t, x, py)) + context.dt * offset;
-        start.z = float(planes.At(planes.z, x, py));
+        start.s = (sSteady ? sRow : ToFixed16(planes.AtRow(sColumn, planes.s, py))) + context.ds * offset;
+        start.t = ToFixed16(planes.AtRow(tColumn, planes.t, py)) + context.dt * offset;
+        start.z = float(planes.AtRow(zColumn, planes.z, py));
         start.zIndex = int(offset);
         if (planes.gouraud)
             for (int k = 0; k < 4; ++k)
-                start.colour[k] = int32_t(ToFixed16(planes.At(planes.colour[k], x, py)) +
+                start.colour[k] = int32_t(ToFixed16(planes.AtRow(colourColumn[k], planes.colour[k], py)) +
                                           int64_t(context.dColour[k]) * offset);
         span(context, py, int(lo), int(hi), start);
     }

@@ -27,6 +27,7 @@ E Pick(std::mt19937& rng, std::initializer_list<E> values) {
 
 struct Scene {
     std::vector<uint32_t> texels;
+    std::vector<raster::TexelRun> opaqueRuns;
     raster::Texture texture;
     raster::State state;
     std::vector<raster::Vertex> vertices;
@@ -56,6 +57,12 @@ Scene RandomScene(std::mt19937& rng, int width, int height) {
                 t &= 0x00FFFFFFu;
         }
     s.texture = {s.texels.data(), tw, th};
+    // What the device's textures know of their opaque texels, for the copies of opaque runs.
+    if (word(rng) % 4) {
+        s.opaqueRuns.resize(size_t(th));
+        raster::FindOpaqueRuns(s.texels.data(), tw, 0, th, s.opaqueRuns.data());
+        s.texture.opaqueRuns = s.opaqueRuns.data();
+    }
 
     raster::State& st = s.state;
     st = rastertest::ScreenState(width, height);
@@ -230,7 +237,9 @@ TEST(FastPath, ButtonLikeSpritesMatchGeneralPath) {
             const uint32_t alpha = edge >= 3 ? 255 : uint32_t(edge * 80);
             texels[size_t(y) * kTexWidth + x] = (alpha << 24) | uint32_t(x * 0x030507 + y * 0x110000);
         }
-    const raster::Texture texture{texels.data(), kTexWidth, kTexHeight};
+    std::vector<raster::TexelRun> runs(kTexHeight);
+    raster::FindOpaqueRuns(texels.data(), kTexWidth, 0, kTexHeight, runs.data());
+    const raster::Texture texture{texels.data(), kTexWidth, kTexHeight, runs.data()};
     raster::State st = rastertest::ScreenState(kWidth, kHeight);
     st.texture = &texture;
     st.sampler = {raster::Filter::Linear, raster::Filter::Linear, raster::Address::Clamp,
@@ -376,14 +385,30 @@ TEST(FastPath, BilinearEqualsTheScalarForm) {
         const uint32_t fx = word(rng) % 256, fy = word(rng) % 256;
         ASSERT_EQ(raster::Bilinear(row0, row1, fx, fy),
                   raster::BilinearScalar(row0[0], row0[1], row1[0], row1[1], fx, fy));
-        // Two samples at once, as a span on one texel row takes them.
-        const uint32_t wide0[4] = {row0[0], row0[1], word(rng), word(rng)};
-        const uint32_t wide1[4] = {row1[0], row1[1], word(rng), word(rng)};
-        const uint32_t fx2 = word(rng) % 256;
-        uint32_t pair[2];
-        raster::Bilinear2(wide0, wide1, 0, fx, 2, fx2, fy, pair);
-        ASSERT_EQ(pair[0], raster::BilinearScalar(wide0[0], wide0[1], wide1[0], wide1[1], fx, fy));
-        ASSERT_EQ(pair[1], raster::BilinearScalar(wide0[2], wide0[3], wide1[2], wide1[3], fx2, fy));
+#if defined(__SSE2__)
+        // Four samples at once, each from its own place in a texture, as a span takes them.
+        constexpr int kWidth = 5;
+        uint32_t texels[kWidth * 3];
+        for (uint32_t& t : texels)
+            t = word(rng);
+        alignas(16) int32_t at[4], fxs[4], fys[4];
+        for (int k = 0; k < 4; ++k) {
+            at[k] = int32_t(word(rng) % 2) * kWidth + int32_t(word(rng) % (kWidth - 1));
+            fxs[k] = int32_t(word(rng) % 256);
+            fys[k] = int32_t(word(rng) % 256);
+        }
+        const auto load = [](const int32_t* v) {
+            return _mm_load_si128(reinterpret_cast<const __m128i*>(v));
+        };
+        uint32_t four[4];
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(four),
+                         raster::Bilinear4(texels, kWidth, load(at), load(fxs), load(fys)));
+        for (int k = 0; k < 4; ++k) {
+            const uint32_t* p = texels + at[k];
+            ASSERT_EQ(four[k], raster::BilinearScalar(p[0], p[1], p[kWidth], p[kWidth + 1], uint32_t(fxs[k]),
+                                                      uint32_t(fys[k])));
+        }
+#endif
     }
 }
 
