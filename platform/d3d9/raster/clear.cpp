@@ -1,6 +1,7 @@
 #include "platform/d3d9/raster/clear.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace raster {
 
@@ -10,25 +11,29 @@ template <typename T>
 void Prepare(OwedRow<T>& row, T* line, int width, int x0, int x1, bool overwrites) {
     if (!row.owed || x0 >= x1)
         return;
-    // Fills [a, b) with the owed value, but for the caller's own columns when it overwrites them.
-    const auto fill = [&](int a, int b) {
-        if (overwrites) {
-            std::fill(line + a, line + std::max(a, std::min(b, x0)), row.value);
-            std::fill(line + std::min(b, std::max(a, x1)), line + b, row.value);
-        } else {
-            std::fill(line + a, line + b, row.value);
-        }
-    };
+    const auto fill = [&](int a, int b) { std::fill(line + a, line + b, row.value); };
     if (row.lo >= row.hi) {
-        fill(x0, x1);
+        if (!overwrites)
+            fill(x0, x1);
         row.lo = x0;
         row.hi = x1;
     } else {
-        const int lo = std::min(row.lo, x0), hi = std::max(row.hi, x1);
-        fill(lo, row.lo);
-        fill(row.hi, hi);
-        row.lo = lo;
-        row.hi = hi;
+        // The range grows to take the span in: the span's own new columns (unless it overwrites them)
+        // and any gap between them and the range.
+        if (x0 < row.lo) {
+            if (!overwrites)
+                fill(x0, std::min(x1, row.lo));
+            if (x1 < row.lo)
+                fill(x1, row.lo);
+            row.lo = x0;
+        }
+        if (x1 > row.hi) {
+            if (x0 > row.hi)
+                fill(row.hi, x0);
+            if (!overwrites)
+                fill(std::max(x0, row.hi), x1);
+            row.hi = x1;
+        }
     }
     if (row.lo <= 0 && row.hi >= width)
         row.owed = false;
@@ -60,12 +65,46 @@ void PrepareColourRow(const Target& target, int y, int x0, int x1, bool overwrit
             overwrites);
 }
 
+namespace {
+
+void WritePendingDepth(const Target& target, int y) {
+    OwedDepthRow& row = target.owed[y].depth;
+    if (row.pendingLo >= row.pendingHi)
+        return;
+    float* line = target.depth + int64_t(y) * target.pitch;
+    Prepare<float>(row, line, target.width, row.pendingLo, row.pendingHi, true);
+    std::fill(line + row.pendingLo, line + row.pendingHi, row.pendingZ);
+    row.pendingLo = row.pendingHi = 0;
+}
+
+} // namespace
+
 void PrepareDepthRow(const Target& target, int y, int x0, int x1, bool overwrites) {
-    Prepare(target.owed[y].depth, target.depth + int64_t(y) * target.pitch, target.width, x0, x1, overwrites);
+    WritePendingDepth(target, y);
+    Prepare<float>(target.owed[y].depth, target.depth + int64_t(y) * target.pitch, target.width, x0, x1,
+                   overwrites);
 }
 
 void OweDepthRow(const Target& target, int y, float z) {
-    Owe(target.owed[y].depth, z);
+    OwedDepthRow& row = target.owed[y].depth;
+    Owe<float>(row, z);
+    row.pendingLo = row.pendingHi = 0;
+}
+
+void WriteDepthRun(const Target& target, int y, int x0, int x1, float z) {
+    OwedDepthRow& row = target.owed[y].depth;
+    // One value over overlapping or touching columns is one run.
+    if (row.pendingLo < row.pendingHi &&
+        std::bit_cast<uint32_t>(z) == std::bit_cast<uint32_t>(row.pendingZ) && x0 <= row.pendingHi &&
+        x1 >= row.pendingLo) {
+        row.pendingLo = std::min(row.pendingLo, x0);
+        row.pendingHi = std::max(row.pendingHi, x1);
+        return;
+    }
+    WritePendingDepth(target, y);
+    row.pendingLo = x0;
+    row.pendingHi = x1;
+    row.pendingZ = z;
 }
 
 void SettleColourRow(const Target& target, int y) {
@@ -73,7 +112,8 @@ void SettleColourRow(const Target& target, int y) {
 }
 
 void SettleDepthRow(const Target& target, int y) {
-    SettleRow(target.owed[y].depth, target.depth + int64_t(y) * target.pitch, target.width);
+    WritePendingDepth(target, y);
+    SettleRow<float>(target.owed[y].depth, target.depth + int64_t(y) * target.pitch, target.width);
 }
 
 void SettleColour(const Target& target) {
@@ -113,7 +153,7 @@ void Clear(const Target& target, const Rect& area, bool colour, uint32_t argb, b
         }
         if (depth) {
             if (owed && wholeRows && target.depthMin) {
-                Owe(owed[y].depth, stored);
+                OweDepthRow(target, y, stored);
             } else {
                 if (owed)
                     PrepareDepthRow(target, y, r.left, r.right, true);

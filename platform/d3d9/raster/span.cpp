@@ -29,21 +29,20 @@ struct Aligned {
     int opaqueFrom = 0, opaqueTo = 0;
 };
 
-Aligned AlignedTexels(const SpanContext& c, const SpanStart& p, int count) {
+[[gnu::always_inline]] inline Aligned AlignedTexels(const SpanContext& c, const SpanStart& p, int count) {
     if (c.ds != 65536 || c.dt != 0)
         return {};
     const int64_t s8 = ToSubTexel(p.s), t8 = ToSubTexel(p.t);
-    if ((s8 & 255) != 0 || (t8 & 255) != 0)
-        return {};
-    const int64_t ix = s8 >> 8, iy = t8 >> 8;
     const Texture& tex = *c.texture;
-    if (ix < 0 || ix + count > tex.width || iy < 0 || iy >= tex.height)
+    const int64_t ix = s8 >> 8, iy = t8 >> 8;
+    if (((s8 | t8) & 255) != 0 || ix < 0 || ix + count > tex.width || uint64_t(iy) >= uint64_t(tex.height))
         return {};
     Aligned a{tex.texels + iy * tex.width + ix};
     if (tex.opaqueRuns) {
+        // Inside the texture, so in int.
         const TexelRun run = tex.opaqueRuns[iy];
-        a.opaqueFrom = int(std::clamp<int64_t>(run.from - ix, 0, count));
-        a.opaqueTo = int(std::clamp<int64_t>(run.to - ix, a.opaqueFrom, count));
+        a.opaqueFrom = std::clamp(run.from - int(ix), 0, count);
+        a.opaqueTo = std::clamp(run.to - int(ix), a.opaqueFrom, count);
     }
     return a;
 }
@@ -204,7 +203,7 @@ void SampleSpanLinear(const Texture& tex, Address au, Address av, int64_t s, int
 }
 
 template <unsigned F>
-void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
+[[gnu::always_inline]] inline void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
     constexpr bool texture = F & kTexture;
     constexpr bool gouraud = F & kGouraud;
     constexpr bool general = F & kGeneral;
@@ -227,7 +226,7 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
     }
     const auto prepareColour = [&](bool overwrites) {
         if (owed)
-            PrepareColourRow(c.target, y, x0, x1, overwrites);
+            PrepareColourColumns(c.target, y, x0, x1, overwrites);
     };
 
     // Constant depth that passes along the whole span: tested and (without an alpha test) written at once.
@@ -244,8 +243,10 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
     }
     if constexpr ((F & kDepth) && !general) {
         const float zFill = (p.z + c.dz * float(p.zIndex)) + 0.0f;
-        const OwedRow<float>* owedDepth = owed && owed->depth.owed ? &owed->depth : nullptr;
-        const bool uniform = owedDepth && owedDepth->lo >= owedDepth->hi; // every value is owedDepth->value
+        const OwedDepthRow* owedDepth = owed ? &owed->depth : nullptr;
+        // Every value is owedDepth->value.
+        const bool uniform = owedDepth && owedDepth->owed && owedDepth->lo >= owedDepth->hi &&
+                             owedDepth->pendingLo >= owedDepth->pendingHi;
         if (c.dz == 0.0f) {
             bool passes = false;
             if (uniform) {
@@ -263,13 +264,12 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
                 depthPassed = true;
                 if (!(F & kAlphaTest) && c.depthWrite) {
                     if (!(rowMin && *rowMin == zFill && *rowMax == zFill)) {
-                        if (wholeRow && owed && rowMin) {
+                        if (wholeRow && owed && rowMin)
                             OweDepthRow(c.target, y, zFill);
-                        } else {
-                            if (owedDepth)
-                                PrepareDepthRow(c.target, y, x0, x1, true);
+                        else if (owed)
+                            WriteDepthColumns(c.target, y, x0, x1, zFill);
+                        else
                             std::fill(depth + x0, depth + x1, zFill);
-                        }
                         if (rowMin) {
                             *rowMin = wholeRow ? zFill : std::min(*rowMin, zFill);
                             *rowMax = wholeRow ? zFill : std::max(*rowMax, zFill);
@@ -435,9 +435,16 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
         pixels(std::true_type{});
 }
 
+// The rows of a primitive in one call: what the rows share is read once.
+template <unsigned F>
+void Spans(const SpanContext& c, const SpanRow* rows, int count) {
+    for (int i = 0; i < count; ++i)
+        Span<F>(c, rows[i].y, rows[i].x0, rows[i].x1, rows[i].start);
+}
+
 template <size_t... I>
 constexpr std::array<SpanFn, sizeof...(I)> MakeTable(std::index_sequence<I...>) {
-    return {&Span<unsigned(I)>...};
+    return {&Spans<unsigned(I)>...};
 }
 
 constexpr auto kSpans = MakeTable(std::make_index_sequence<size_t(kGeneral)>());
@@ -446,8 +453,8 @@ constexpr auto kSpans = MakeTable(std::make_index_sequence<size_t(kGeneral)>());
 
 SpanFn SelectSpan(unsigned features) {
     if (features & kGeneral)
-        return (features & kLinear) ? &Span<kAllFeatures | kLinear | kGeneral>
-                                    : &Span<kAllFeatures | kGeneral>;
+        return (features & kLinear) ? &Spans<kAllFeatures | kLinear | kGeneral>
+                                    : &Spans<kAllFeatures | kGeneral>;
     if (!(features & kTexture))
         features &= ~kLinear;
     return kSpans[features];

@@ -14,10 +14,17 @@ struct OwedRow {
     bool owed = false;
 };
 
+// The depth plane's row also defers one run of a constant depth written by draws: columns
+// [pendingLo, pendingHi) hold pendingZ, which the memory (and the owed clear) does not show yet.
+struct OwedDepthRow : OwedRow<float> {
+    int pendingLo = 0, pendingHi = 0;
+    float pendingZ = 0;
+};
+
 // Both planes' owed clears of one row.
 struct RowClear {
     OwedRow<uint32_t> colour;
-    OwedRow<float> depth;
+    OwedDepthRow depth;
 };
 
 // ARGB colour plane plus an optional float depth plane of the same size; pitch in pixels.
@@ -25,8 +32,8 @@ struct RowClear {
 // them up to date and uses them to answer depth tests of whole spans without reading the row.
 // owed (one per row, optional; needs depthMin with a depth plane) makes clears of whole rows lazy: a draw
 // writes out only the columns it reads or leaves alone between the ones it has drawn, and one that
-// covers the whole row drops the clear. Settle() writes every owed clear out before the memory is read
-// from outside the core.
+// covers the whole row drops the clear; runs of one depth are kept aside until a draw reads the row.
+// Settle() writes every owed clear out before the memory is read from outside the core.
 struct Target {
     uint32_t* colour = nullptr;
     float* depth = nullptr;

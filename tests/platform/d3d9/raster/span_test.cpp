@@ -173,9 +173,10 @@ TEST(FastPath, MatchesGeneralPathBitForBit) {
     std::uniform_int_distribution<uint32_t> word;
     constexpr int kWidth = 80, kHeight = 60;
     for (int scene = 0; scene < 600; ++scene) {
-        // Depth random, in rows of one value, or cleared: the fast side's clears are lazy.
+        // Depth random, in rows of one value, or cleared. The fast side keeps owed clears (which also
+        // keeps runs of one depth aside) in every cleared scene and in half the others.
         const bool uniformRows = scene % 3 == 1, cleared = scene % 3 == 2;
-        Canvas fast(kWidth, kHeight, 0xFF000000u, cleared), general(kWidth, kHeight);
+        Canvas fast(kWidth, kHeight, 0xFF000000u, cleared || scene % 2 == 0), general(kWidth, kHeight);
         for (size_t i = 0; i < fast.colour.size(); ++i) {
             fast.colour[i] = general.colour[i] = word(rng);
             const int row = int(i) / kWidth;
@@ -287,7 +288,7 @@ TEST(FastPath, SolidRectanglesMatchGeneralPath) {
     std::uniform_int_distribution<uint32_t> word;
     for (int depthKind = 0; depthKind < 3; ++depthKind) {
         const bool cleared = depthKind == 2;
-        Canvas fast(kWidth, kHeight, 0, cleared), general(kWidth, kHeight);
+        Canvas fast(kWidth, kHeight, 0, true), general(kWidth, kHeight);
         for (size_t i = 0; i < fast.colour.size(); ++i) {
             fast.colour[i] = general.colour[i] = word(rng);
             fast.depth[i] = general.depth[i] =
