@@ -139,8 +139,9 @@ void BlendRun(uint32_t* out, const uint32_t* src, int count) {
         out[i] = BlendSrcAlpha(src[i], out[i]);
 }
 
-// The same for texels modulated by a constant diffuse colour first (glyphs, fading sprites): clear
-// texels stay clear after modulation and are skipped.
+// The same for texels modulated (Double: MODULATE2X) by a constant diffuse colour first (glyphs,
+// fading and bright sprites): clear texels stay clear after modulation and are skipped.
+template <bool Double>
 void ModulateBlendRun(uint32_t* out, const uint32_t* src, uint32_t diffuse, int count) {
     int i = 0;
 #if defined(__SSE2__)
@@ -149,11 +150,11 @@ void ModulateBlendRun(uint32_t* out, const uint32_t* src, uint32_t diffuse, int 
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
         __m128i* o = reinterpret_cast<__m128i*>(out + i);
         if (!AllClear4(s))
-            _mm_storeu_si128(o, BlendSrcAlpha4(Modulate4(s, diffuse16), _mm_loadu_si128(o)));
+            _mm_storeu_si128(o, BlendSrcAlpha4(Modulate4<Double>(s, diffuse16), _mm_loadu_si128(o)));
     }
 #endif
     for (; i < count; ++i)
-        out[i] = BlendSrcAlpha(Modulate(src[i], diffuse), out[i]);
+        out[i] = BlendSrcAlpha(Double ? Modulate2x(src[i], diffuse) : Modulate(src[i], diffuse), out[i]);
 }
 
 // The bilinear samples of a span, four at a time where all four texels of each lie inside the texture;
@@ -313,16 +314,23 @@ template <unsigned F>
                 if (srcAlpha) {
                     // Known opaque texels are copied; an owed row needs nothing under a span of them.
                     prepareColour(opaqueFrom == 0 && opaqueTo == count);
-                    BlendRun(out + x0, aligned, opaqueFrom);
+                    if (opaqueFrom > 0)
+                        BlendRun(out + x0, aligned, opaqueFrom);
                     std::memcpy(out + x0 + opaqueFrom, aligned + opaqueFrom,
                                 size_t(opaqueTo - opaqueFrom) * 4);
-                    BlendRun(out + x0 + opaqueTo, aligned + opaqueTo, count - opaqueTo);
+                    if (opaqueTo < count)
+                        BlendRun(out + x0 + opaqueTo, aligned + opaqueTo, count - opaqueTo);
                     return;
                 }
             } else if constexpr (F & kBlend) {
                 if (srcAlpha && IsModulate(c.stage)) {
                     prepareColour(false);
-                    ModulateBlendRun(out + x0, aligned, c.diffuse, count);
+                    ModulateBlendRun<false>(out + x0, aligned, c.diffuse, count);
+                    return;
+                }
+                if (srcAlpha && IsModulate(c.stage, StageOp::Modulate2x)) {
+                    prepareColour(false);
+                    ModulateBlendRun<true>(out + x0, aligned, c.diffuse, count);
                     return;
                 }
             }
@@ -437,7 +445,9 @@ template <unsigned F>
 
 // The rows of a primitive in one call: what the rows share is read once.
 template <unsigned F>
-void Spans(const SpanContext& c, const SpanRow* rows, int count) {
+void Spans(const SpanContext& context, const SpanRow* rows, int count) {
+    // A const copy: the drawing's stores cannot change it, so what the rows share stays in registers.
+    const SpanContext c = context;
     for (int i = 0; i < count; ++i)
         Span<F>(c, rows[i].y, rows[i].x0, rows[i].x1, rows[i].start);
 }

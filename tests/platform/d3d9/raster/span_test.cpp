@@ -359,6 +359,9 @@ TEST(FastPath, ModulateEqualsTheStageOperationForEveryValue) {
     raster::Stage stage;
     stage.alphaOp = raster::StageOp::Modulate;
     ASSERT_TRUE(raster::IsModulate(stage));
+    raster::Stage bright = stage;
+    bright.colourOp = bright.alphaOp = raster::StageOp::Modulate2x;
+    ASSERT_TRUE(raster::IsModulate(bright, raster::StageOp::Modulate2x));
     for (uint32_t a = 0; a < 256; ++a)
         for (uint32_t b = 0; b < 256; ++b) {
             const uint32_t texel = (a << 24) | (b << 16) | ((255 - a) << 8) | (a ^ b);
@@ -374,7 +377,14 @@ TEST(FastPath, ModulateEqualsTheStageOperationForEveryValue) {
                 raster::Modulate4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(texels)), diffuse16));
             for (int k = 0; k < 4; ++k)
                 ASSERT_EQ(lanes[k], raster::Modulate(texels[k], diffuse)) << a << " " << b;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes),
+                             raster::Modulate4<true>(
+                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels)), diffuse16));
+            for (int k = 0; k < 4; ++k)
+                ASSERT_EQ(lanes[k], raster::Combine(bright, texels[k], diffuse)) << a << " " << b;
 #endif
+            ASSERT_EQ(raster::Modulate2x(texel, diffuse), raster::Combine(bright, texel, diffuse))
+                << a << " " << b;
         }
 }
 
