@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "platform/d3d9/raster/target.h"
 #include "platform/d3d9/raster/types.h"
@@ -103,6 +106,63 @@ inline uint32_t BilinearScalar(uint32_t t00, uint32_t t01, uint32_t t10, uint32_
             _mm_add_epi16(_mm_mullo_epi16(h0, _mm_sub_epi16(whole, fyy)), _mm_mullo_epi16(h1, fyy)), 8);
     };
     return _mm_packus_epi16(two(0, 1, fx01, fy01), two(2, 3, fx23, fy23));
+}
+#endif
+
+#if defined(__x86_64__)
+// Bilinear4 for eight samples in 256-bit registers (on processors with AVX2; the dispatch is the
+// caller's): the same arithmetic lane for lane. A register holds the top and bottom texels of two
+// samples in each half: samples 0, 1 | 4, 5 in the first, 2, 3 | 6, 7 in the second, so that packing the
+// two gives the samples in order. (Lambdas would not take the processor target, hence the helpers.)
+#define ZX_AVX2 gnu::target("avx2"), gnu::always_inline
+
+// The texel pairs at samples a, b | c, d of `at`, `row` texels on.
+[[ZX_AVX2]] inline __m256i TexelPairs8(const uint32_t* texels, const int32_t* at, int a, int b, int c, int d,
+                                       int64_t row) {
+    const auto pair = [](const uint32_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); };
+    return _mm256_set_m128i(_mm_unpacklo_epi64(pair(texels + at[c] + row), pair(texels + at[d] + row)),
+                            _mm_unpacklo_epi64(pair(texels + at[a] + row), pair(texels + at[b] + row)));
+}
+
+// A weight of each sample in four 16-bit lanes: samples 0, 1 | 4, 5 in `first`, 2, 3 | 6, 7 in `second`.
+[[ZX_AVX2]] inline void SpreadWeights8(__m256i w, __m256i& first, __m256i& second) {
+    const __m256i narrow = _mm256_packs_epi32(w, w);
+    const __m256i doubled = _mm256_unpacklo_epi16(narrow, narrow);
+    first = _mm256_unpacklo_epi32(doubled, doubled);
+    second = _mm256_unpackhi_epi32(doubled, doubled);
+}
+
+// Samples a, b | c, d weighted across (f) and down (fy), in 16-bit lanes.
+[[ZX_AVX2]] inline __m256i BilinearFour8(const uint32_t* texels, int64_t width, const int32_t* at, int a,
+                                         int b, int c, int d, __m256i f, __m256i fy) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i whole = _mm256_set1_epi16(256);
+    const __m256 top = _mm256_castsi256_ps(TexelPairs8(texels, at, a, b, c, d, 0));
+    const __m256 bottom = _mm256_castsi256_ps(TexelPairs8(texels, at, a, b, c, d, width));
+    const __m256i left = _mm256_castps_si256(_mm256_shuffle_ps(top, bottom, _MM_SHUFFLE(2, 0, 2, 0)));
+    const __m256i right = _mm256_castps_si256(_mm256_shuffle_ps(top, bottom, _MM_SHUFFLE(3, 1, 3, 1)));
+    const __m256i g = _mm256_sub_epi16(whole, f);
+    const __m256i h0 =
+        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(left, zero), g),
+                                           _mm256_mullo_epi16(_mm256_unpacklo_epi8(right, zero), f)),
+                          8);
+    const __m256i h1 =
+        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(left, zero), g),
+                                           _mm256_mullo_epi16(_mm256_unpackhi_epi8(right, zero), f)),
+                          8);
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(h0, _mm256_sub_epi16(whole, fy)), _mm256_mullo_epi16(h1, fy)), 8);
+}
+
+[[ZX_AVX2]] inline __m256i Bilinear8(const uint32_t* texels, int64_t width, __m256i index, __m256i fx,
+                                     __m256i fy) {
+    alignas(32) int32_t at[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
+    __m256i fxA, fxB, fyA, fyB;
+    SpreadWeights8(fx, fxA, fxB);
+    SpreadWeights8(fy, fyA, fyB);
+    return _mm256_packus_epi16(BilinearFour8(texels, width, at, 0, 1, 4, 5, fxA, fyA),
+                               BilinearFour8(texels, width, at, 2, 3, 6, 7, fxB, fyB));
 }
 #endif
 

@@ -157,10 +157,42 @@ void ModulateBlendRun(uint32_t* out, const uint32_t* src, uint32_t diffuse, int 
         out[i] = BlendSrcAlpha(Double ? Modulate2x(src[i], diffuse) : Modulate(src[i], diffuse), out[i]);
 }
 
+#if defined(__x86_64__)
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+
+// Eight coordinates from v on, step apart, in 32-bit lanes.
+[[ZX_AVX2]] inline __m256i Lanes8(int64_t v, int64_t step) {
+    return _mm256_setr_epi32(int32_t(v), int32_t(v + step), int32_t(v + 2 * step), int32_t(v + 3 * step),
+                             int32_t(v + 4 * step), int32_t(v + 5 * step), int32_t(v + 6 * step),
+                             int32_t(v + 7 * step));
+}
+
+// The inside run of SampleSpanLinear from pixel i, eight at a time while eight remain; coordinates as
+// there. Returns the first pixel left.
+[[gnu::target("avx2")]] int SampleInsideEight(const Texture& tex, int64_t s, int64_t t, int64_t ds,
+                                              int64_t dt, int i, int last, uint32_t* out) {
+    __m256i sv = Lanes8(s + ds * i + 128, ds), tv = Lanes8(t + dt * i + 128, dt);
+    const __m256i sStep = _mm256_set1_epi32(int32_t(8 * ds)), tStep = _mm256_set1_epi32(int32_t(8 * dt));
+    const __m256i width = _mm256_set1_epi32(tex.width), fraction = _mm256_set1_epi32(255);
+    for (; i + 7 < last; i += 8) {
+        const __m256i s8 = _mm256_srai_epi32(sv, 8), t8 = _mm256_srai_epi32(tv, 8);
+        const __m256i index =
+            _mm256_add_epi32(_mm256_madd_epi16(_mm256_srai_epi32(t8, 8), width), _mm256_srai_epi32(s8, 8));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                            Bilinear8(tex.texels, tex.width, index, _mm256_and_si256(s8, fraction),
+                                      _mm256_and_si256(t8, fraction)));
+        sv = _mm256_add_epi32(sv, sStep);
+        tv = _mm256_add_epi32(tv, tStep);
+    }
+    return i;
+}
+#endif
+
 // The bilinear samples of a span, four at a time where all four texels of each lie inside the texture;
 // equal to SampleLinear per pixel. Columns and rows grow linearly along the span, so the pixels whose
 // samples lie inside form one run, found from its two ends. Inside it, coordinates (biased for the
-// rounding to 1/256 texel) fit 32-bit lanes, as do four steps unless a step is beyond any texture.
+// rounding to 1/256 texel) fit 32-bit lanes, as do eight steps unless a step is beyond any texture;
+// eight at a time where the processor has AVX2.
 void SampleSpanLinear(const Texture& tex, Address au, Address av, int64_t s, int64_t t, int64_t ds,
                       int64_t dt, int count, uint32_t* out) {
     const auto inside = [&](int i) {
@@ -176,10 +208,14 @@ void SampleSpanLinear(const Texture& tex, Address au, Address av, int64_t s, int
         out[i] = SampleLinear(tex, s + ds * i, t + dt * i, au, av);
     int i = first;
 #if defined(__SSE2__)
-    constexpr int64_t kMaxStep = int64_t(1) << 28;
+    constexpr int64_t kMaxStep = int64_t(1) << 27; // eight steps fit 32 bits
     if (ds > -kMaxStep && ds < kMaxStep && dt > -kMaxStep && dt < kMaxStep) {
+#if defined(__x86_64__)
+        if (kHasAvx2)
+            i = SampleInsideEight(tex, s, t, ds, dt, i, last, out);
+#endif
         const auto lanes = [&](int64_t start, int64_t step) {
-            const int64_t v = start + step * first + 128;
+            const int64_t v = start + step * i + 128;
             return _mm_setr_epi32(int32_t(v), int32_t(v + step), int32_t(v + 2 * step),
                                   int32_t(v + 3 * step));
         };

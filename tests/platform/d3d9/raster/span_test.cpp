@@ -388,6 +388,20 @@ TEST(FastPath, ModulateEqualsTheStageOperationForEveryValue) {
         }
 }
 
+#if defined(__x86_64__)
+// Eight samples through the AVX2 form; false when the processor has no AVX2.
+[[gnu::target("avx2")]] bool EightSamples(const uint32_t* texels, int width, const int32_t* at,
+                                          const int32_t* fx, const int32_t* fy, uint32_t* out) {
+    if (!__builtin_cpu_supports("avx2"))
+        return false;
+    const __m256i index = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    const __m256i wx = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(fx));
+    const __m256i wy = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(fy));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), raster::Bilinear8(texels, width, index, wx, wy));
+    return true;
+}
+#endif
+
 TEST(FastPath, BilinearEqualsTheScalarForm) {
     std::mt19937 rng(7);
     std::uniform_int_distribution<uint32_t> word;
@@ -419,6 +433,23 @@ TEST(FastPath, BilinearEqualsTheScalarForm) {
             ASSERT_EQ(four[k], raster::BilinearScalar(p[0], p[1], p[kWidth], p[kWidth + 1], uint32_t(fxs[k]),
                                                       uint32_t(fys[k])));
         }
+#endif
+#if defined(__x86_64__)
+        // And eight at once, where the processor can.
+        int32_t at8[8], fx8[8], fy8[8];
+        for (int k = 0; k < 8; ++k) {
+            at8[k] = int32_t(word(rng) % 2) * kWidth + int32_t(word(rng) % (kWidth - 1));
+            fx8[k] = int32_t(word(rng) % 256);
+            fy8[k] = int32_t(word(rng) % 256);
+        }
+        uint32_t eight[8];
+        if (EightSamples(texels, kWidth, at8, fx8, fy8, eight))
+            for (int k = 0; k < 8; ++k) {
+                const uint32_t* p = texels + at8[k];
+                ASSERT_EQ(eight[k], raster::BilinearScalar(p[0], p[1], p[kWidth], p[kWidth + 1],
+                                                           uint32_t(fx8[k]), uint32_t(fy8[k])))
+                    << k;
+            }
 #endif
     }
 }
