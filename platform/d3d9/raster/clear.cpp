@@ -1,7 +1,6 @@
 #include "platform/d3d9/raster/clear.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace raster {
 
@@ -91,16 +90,8 @@ void OweDepthRow(const Target& target, int y, float z) {
     row.pendingLo = row.pendingHi = 0;
 }
 
-void WriteDepthRun(const Target& target, int y, int x0, int x1, float z) {
+void StartDepthRun(const Target& target, int y, int x0, int x1, float z) {
     OwedDepthRow& row = target.owed[y].depth;
-    // One value over overlapping or touching columns is one run.
-    if (row.pendingLo < row.pendingHi &&
-        std::bit_cast<uint32_t>(z) == std::bit_cast<uint32_t>(row.pendingZ) && x0 <= row.pendingHi &&
-        x1 >= row.pendingLo) {
-        row.pendingLo = std::min(row.pendingLo, x0);
-        row.pendingHi = std::max(row.pendingHi, x1);
-        return;
-    }
     WritePendingDepth(target, y);
     row.pendingLo = x0;
     row.pendingHi = x1;

@@ -31,11 +31,12 @@ inline void PrepareColourColumns(const Target& target, int y, int x0, int x1, bo
 // Row y's depth owed as z everywhere (a draw that writes z over the whole row).
 void OweDepthRow(const Target& target, int y, float z);
 
-// Writes depth z over columns [x0, x1) of row y: kept aside while it extends the run kept aside.
-void WriteDepthRun(const Target& target, int y, int x0, int x1, float z);
+// Writes out the depth run kept aside for row y and keeps columns [x0, x1) at z aside instead.
+void StartDepthRun(const Target& target, int y, int x0, int x1, float z);
 
-// WriteDepthRun without a call where the columns extend the run kept aside.
-inline void WriteDepthColumns(const Target& target, int y, int x0, int x1, float z) {
+// Writes depth z over columns [x0, x1) of row y: kept aside, as one run with the run kept aside when the
+// value is the same and the columns overlap or touch it.
+inline void WriteDepthRun(const Target& target, int y, int x0, int x1, float z) {
     OwedDepthRow& row = target.owed[y].depth;
     if (row.pendingLo < row.pendingHi &&
         std::bit_cast<uint32_t>(z) == std::bit_cast<uint32_t>(row.pendingZ) && x0 <= row.pendingHi &&
@@ -44,7 +45,7 @@ inline void WriteDepthColumns(const Target& target, int y, int x0, int x1, float
         row.pendingHi = std::max(row.pendingHi, x1);
         return;
     }
-    WriteDepthRun(target, y, x0, x1, z);
+    StartDepthRun(target, y, x0, x1, z);
 }
 
 // Writes out the clears still owed to row y's colour or depth plane.

@@ -158,7 +158,8 @@ void ModulateBlendRun(uint32_t* out, const uint32_t* src, uint32_t diffuse, int 
 }
 
 #if defined(__x86_64__)
-const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+// Taken while statics are made, so the detection is run first rather than assumed done.
+const bool kHasAvx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
 
 // Eight coordinates from v on, step apart, in 32-bit lanes.
 [[ZX_AVX2]] inline __m256i Lanes8(int64_t v, int64_t step) {
@@ -304,7 +305,7 @@ template <unsigned F>
                         if (wholeRow && owed && rowMin)
                             OweDepthRow(c.target, y, zFill);
                         else if (owed)
-                            WriteDepthColumns(c.target, y, x0, x1, zFill);
+                            WriteDepthRun(c.target, y, x0, x1, zFill);
                         else
                             std::fill(depth + x0, depth + x1, zFill);
                         if (rowMin) {

@@ -194,12 +194,7 @@ TEST_F(DrawTest, BlendsSourceAlphaOverTarget) {
 TEST_F(DrawTest, TexelsChangedUnderALockAreDrawnAsTheyAreNow) {
     // Opaque at first, then a translucent middle written through a lock of some rows.
     IDirect3DTexture9* texture = MakeTexture(8, 4, std::vector<uint32_t>(32, 0xFF102030u));
-    Sprite s;
-    s.x = 100;
-    s.y = 50;
-    s.width = 8;
-    s.height = 4;
-    s.texture = texture;
+    Sprite s{.x = 100, .y = 50, .width = 8, .height = 4, .texture = texture};
     DrawSprite(device_, s);
     EXPECT_EQ(Pixel(103, 51), 0xFF102030u);
     D3DLOCKED_RECT locked{};
