@@ -1,5 +1,5 @@
-// Clears of the target's planes, lazy for whole rows when the target keeps owed clears, and the writing
-// out of owed clears.
+// Clears of the target's planes, lazy for whole rows when the target keeps owed clears; the writing out
+// of owed clears; and the runs of one depth that draws keep aside.
 #pragma once
 
 #include <algorithm>
