@@ -1,16 +1,15 @@
-// The software device against a plain frame copy and against SDL2's software renderer drawing the same
-// quads (SDL_RenderGeometry into a 640 x 480 surface), with the ratios printed after the run.
-#include <SDL.h>
+// The software device against a plain frame copy (a full-screen opaque quad), and a frame of 50 mixed
+// sprites like the game's; the figures against their goals are printed after the run. The comparison
+// with SDL2's own software renderer is sprite_bench.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <map>
-#include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "platform/d3d9/d3d9.h"
 #include "tests/platform/d3d9/engine_draw.h"
 
@@ -155,68 +154,6 @@ private:
     IDirect3DVertexBuffer9* fullQuad_ = nullptr;
 };
 
-class SdlSoftware {
-public:
-    SdlSoftware() {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        const Scene& scene = TheScene();
-        for (const Picture& p : scene.pictures)
-            textures_.push_back(Upload(p));
-        background_ = Upload(scene.background);
-    }
-    ~SdlSoftware() {
-        for (SDL_Texture* t : textures_)
-            SDL_DestroyTexture(t);
-        SDL_DestroyTexture(background_);
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
-    }
-
-    void FullScreenQuad() {
-        Quad(background_, 0, 0, kWidth, kHeight);
-        SDL_RenderFlush(renderer_);
-    }
-
-    void Sprites() {
-        SDL_SetRenderDrawColor(renderer_, 0x2D, 0x32, 0xAA, 0);
-        SDL_RenderClear(renderer_);
-        const Scene& scene = TheScene();
-        for (const SpriteSpec& s : scene.sprites) {
-            const Picture& p = scene.pictures[s.picture];
-            const float w = p.width * s.scale, h = p.height * s.scale;
-            Quad(textures_[s.picture], s.x + p.width / 2.0f - w / 2, s.y + p.height / 2.0f - h / 2, w, h,
-                 s.alpha);
-        }
-        SDL_RenderFlush(renderer_);
-    }
-
-private:
-    SDL_Texture* Upload(const Picture& p) {
-        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                           p.width, p.height);
-        SDL_UpdateTexture(t, nullptr, p.texels.data(), p.width * 4);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        return t;
-    }
-
-    void Quad(SDL_Texture* texture, float x, float y, float w, float h, uint8_t alpha = 255) {
-        const SDL_Color white = {255, 255, 255, alpha};
-        const SDL_Vertex v[4] = {{{x, y}, white, {0, 0}},
-                                 {{x, y + h}, white, {0, 1}},
-                                 {{x + w, y}, white, {1, 0}},
-                                 {{x + w, y + h}, white, {1, 1}}};
-        const int indices[6] = {0, 1, 2, 2, 1, 3};
-        SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
-    }
-
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    std::vector<SDL_Texture*> textures_;
-    SDL_Texture* background_ = nullptr;
-};
-
 void BM_FrameMemcpy(benchmark::State& state) {
     std::vector<uint32_t> from(size_t(kWidth) * kHeight, 0x12345678u), to(from.size());
     for (auto _ : state) {
@@ -234,13 +171,6 @@ void BM_DeviceFullScreenQuad(benchmark::State& state) {
 }
 BENCHMARK(BM_DeviceFullScreenQuad);
 
-void BM_SdlFullScreenQuad(benchmark::State& state) {
-    SdlSoftware sdl;
-    for (auto _ : state)
-        sdl.FullScreenQuad();
-}
-BENCHMARK(BM_SdlFullScreenQuad);
-
 void BM_DeviceFiftySprites(benchmark::State& state) {
     SoftwareDevice device;
     for (auto _ : state)
@@ -248,45 +178,15 @@ void BM_DeviceFiftySprites(benchmark::State& state) {
 }
 BENCHMARK(BM_DeviceFiftySprites)->Unit(benchmark::kMicrosecond);
 
-void BM_SdlFiftySprites(benchmark::State& state) {
-    SdlSoftware sdl;
-    for (auto _ : state)
-        sdl.Sprites();
-}
-BENCHMARK(BM_SdlFiftySprites)->Unit(benchmark::kMicrosecond);
-
-// Keeps each benchmark's real time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        // One figure per benchmark: the run itself, or the median when repetitions are aggregated.
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                seconds_[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-    }
-    double Ratio(const std::string& a, const std::string& b) const {
-        const auto ia = seconds_.find(a), ib = seconds_.find(b);
-        return ia == seconds_.end() || ib == seconds_.end() ? 0.0 : ia->second / ib->second;
-    }
-
-private:
-    std::map<std::string, double> seconds_;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    zxbench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("full-screen quad / frame memcpy: %.2f (goal <= 3)\n",
                 reporter.Ratio("BM_DeviceFullScreenQuad", "BM_FrameMemcpy"));
-    std::printf("SDL / device, full-screen quad: %.2f\n",
-                reporter.Ratio("BM_SdlFullScreenQuad", "BM_DeviceFullScreenQuad"));
-    std::printf("SDL / device, 50 sprites: %.2f (goal >= 1, aiming for 2)\n",
-                reporter.Ratio("BM_SdlFiftySprites", "BM_DeviceFiftySprites"));
+    std::printf("50 mixed sprites: %.0f us (goal < 1000)\n", reporter.Seconds("BM_DeviceFiftySprites") * 1e6);
     benchmark::Shutdown();
     return 0;
 }

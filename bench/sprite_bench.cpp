@@ -1,12 +1,19 @@
-// 100 sprites a frame through the render queue on the software device, beside SDL2's own software
-// renderer copying the same 100 textured quads into a 640 x 480 surface.
+// The device against SDL2's own software renderer, on the same sprites: 100 sprites of 64 x 64 a frame,
+// alpha-blended as the game draws them, through the engine's render queue on the software device
+// (bilinear), and through SDL's usual copy path (SDL_RenderCopyF, SDL_RenderCopyExF for the rotated
+// ones) into a 640 x 480 surface, with SDL's default nearest scaling and with its linear one. The
+// ratios SDL / device are printed after the run against the goal of 2.
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/ratio_reporter.h"
 #include "engine/device/device.h"
 #include "engine/device/tex_dic.h"
 #include "engine/device/texture.h"
@@ -22,6 +29,9 @@ namespace {
 
 constexpr int kSprites = 100;
 constexpr int kSize = 64;
+constexpr f32 kAngle = 0.3f; // radians
+constexpr f32 kScale = 1.5f;
+constexpr f64 kGoal = 2.0;
 
 uint32_t Texel(int x, int y) {
     return 0xFF000000u | uint32_t(x * 4) << 16 | uint32_t(y * 4) << 8 | 0x80u;
@@ -57,27 +67,34 @@ CTexture* MakeTexture() {
     return texture;
 }
 
-enum Variant { kOpaque, kBlended, kRotatedScaled };
+enum Variant { kOpaque, kBlended, kRotated, kScaled, kVariants };
+const char* const kVariantNames[kVariants] = {"opaque", "blended", "rotated", "scaled"};
 
-void BM_RenderQueue100Sprites(benchmark::State& state) {
+// Where sprite i sits: ten columns of ten rows over the frame.
+SDL_FRect Place(int i) {
+    return {f32(i % 10 * 60), f32(i / 10 * 45), kSize, kSize};
+}
+
+void BM_Device(benchmark::State& state, Variant variant) {
     IDirect3DDevice9* device = Device();
     if (!device) {
         state.SkipWithError("no device");
         return;
     }
-    const auto variant = static_cast<Variant>(state.range(0));
     CTexture* texture = MakeTexture();
     std::vector<CSprite> sprites(kSprites);
     for (int i = 0; i < kSprites; ++i) {
         CSprite& s = sprites[size_t(i)];
+        const SDL_FRect at = Place(i);
         s.SetTexture(texture);
-        s.Create(f32(i % 10 * 60), f32(i / 10 * 45), kSize, kSize, 0xFFFFFFFF, 0, 0, 1, 1);
+        s.Create(at.x, at.y, kSize, kSize, 0xFFFFFFFF, 0, 0, 1, 1);
         if (variant == kBlended) {
             s.SetColor(0xFF80C0FF);
             s.SetAlpha(160);
-        } else if (variant == kRotatedScaled) {
-            s.SetScale(1.5f, 1.5f, 1.0f);
-            s.SetRotationZ(0.3f);
+        } else if (variant == kRotated) {
+            s.SetRotationZ(kAngle);
+        } else if (variant == kScaled) {
+            s.SetScale(kScale, kScale, 1.0f);
         }
     }
     CGuiRender& queue = *CGuiRender::GetInstance();
@@ -94,14 +111,8 @@ void BM_RenderQueue100Sprites(benchmark::State& state) {
     sprites.clear();
     CTexDic::GetInstance()->Release(texture);
 }
-BENCHMARK(BM_RenderQueue100Sprites)
-    ->ArgName("opaque0_blended1_rotated2")
-    ->DenseRange(0, 2)
-    ->Unit(benchmark::kMicrosecond);
 
-// The reference: the same quads copied by SDL2's software renderer.
-void BM_SdlSoftwareRenderer100Quads(benchmark::State& state) {
-    const auto variant = static_cast<Variant>(state.range(0));
+void BM_Sdl(benchmark::State& state, Variant variant, SDL_ScaleMode scaling) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
     std::vector<uint32_t> texels(kSize * kSize);
@@ -117,20 +128,26 @@ void BM_SdlSoftwareRenderer100Quads(benchmark::State& state) {
     }
     SDL_UpdateTexture(texture, nullptr, texels.data(), kSize * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, scaling);
     if (variant == kBlended) {
         SDL_SetTextureColorMod(texture, 0x80, 0xC0, 0xFF);
         SDL_SetTextureAlphaMod(texture, 160);
     }
+    constexpr f64 kDegrees = kAngle * 180.0 / 3.14159265358979;
     for (auto _ : state) {
         SDL_SetRenderDrawColor(renderer, 0x2D, 0x32, 0xAA, 0x00);
         SDL_RenderClear(renderer);
         for (int i = 0; i < kSprites; ++i) {
-            const SDL_FRect rect{f32(i % 10 * 60), f32(i / 10 * 45), kSize, kSize};
-            if (variant == kRotatedScaled) {
-                const SDL_FRect big{rect.x - kSize / 4.0f, rect.y - kSize / 4.0f, kSize * 1.5f, kSize * 1.5f};
-                SDL_RenderCopyExF(renderer, texture, nullptr, &big, 17.19, nullptr, SDL_FLIP_NONE);
+            const SDL_FRect at = Place(i);
+            if (variant == kRotated) {
+                SDL_RenderCopyExF(renderer, texture, nullptr, &at, kDegrees, nullptr, SDL_FLIP_NONE);
+            } else if (variant == kScaled) {
+                // Scaled about the centre, as the sprite is.
+                const f32 grow = kSize * (kScale - 1.0f) / 2.0f;
+                const SDL_FRect big{at.x - grow, at.y - grow, kSize * kScale, kSize * kScale};
+                SDL_RenderCopyF(renderer, texture, nullptr, &big);
             } else {
-                SDL_RenderCopyF(renderer, texture, nullptr, &rect);
+                SDL_RenderCopyF(renderer, texture, nullptr, &at);
             }
         }
         SDL_RenderFlush(renderer);
@@ -140,9 +157,35 @@ void BM_SdlSoftwareRenderer100Quads(benchmark::State& state) {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
 }
-BENCHMARK(BM_SdlSoftwareRenderer100Quads)
-    ->ArgName("opaque0_blended1_rotated2")
-    ->DenseRange(0, 2)
-    ->Unit(benchmark::kMicrosecond);
+
+std::string Name(const char* renderer, Variant variant, const char* scaling = nullptr) {
+    return std::string(renderer) + "/" + kVariantNames[variant] + (scaling ? std::string("/") + scaling : "");
+}
+
+const std::pair<SDL_ScaleMode, const char*> kScalings[] = {{SDL_ScaleModeNearest, "nearest"},
+                                                           {SDL_ScaleModeLinear, "linear"}};
 
 } // namespace
+
+int main(int argc, char** argv) {
+    for (int v = 0; v < kVariants; ++v) {
+        const auto variant = Variant(v);
+        benchmark::RegisterBenchmark(Name("Device100Sprites", variant).c_str(), BM_Device, variant)
+            ->Unit(benchmark::kMicrosecond);
+        for (const auto& [scaling, name] : kScalings)
+            benchmark::RegisterBenchmark(Name("SdlCopy100Sprites", variant, name).c_str(), BM_Sdl, variant,
+                                         scaling)
+                ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    zxbench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (int v = 0; v < kVariants; ++v)
+        for (const auto& [scaling, name] : kScalings)
+            std::printf("SDL (%s) / device, %s: %.2f (goal >= %.0f)\n", name, kVariantNames[v],
+                        reporter.Ratio(Name("SdlCopy100Sprites", Variant(v), name),
+                                       Name("Device100Sprites", Variant(v))),
+                        kGoal);
+    benchmark::Shutdown();
+    return 0;
+}

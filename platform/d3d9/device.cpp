@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "platform/d3d9/raster/rasterizer.h"
+#include "platform/d3d9/raster/clear.h"
 #include "platform/d3d9/surface.h"
 #include "platform/d3d9/texture.h"
 #include "platform/d3d9/vertex_buffer.h"
@@ -46,11 +46,13 @@ HRESULT Device::ApplyPresentParameters(D3DPRESENT_PARAMETERS* params) {
     // Built aside, so that a failure leaves the device as it was.
     std::vector<uint32_t> colour;
     std::vector<float> depthPlane, depthMin, depthMax;
+    std::vector<raster::RowClear> owed;
     try {
         colour.assign(size_t(width) * height, 0);
         depthPlane.assign(depth ? size_t(width) * height : 0, 1.0f);
         depthMin.assign(depth ? height : 0, 1.0f);
         depthMax.assign(depth ? height : 0, 1.0f);
+        owed.assign(height, raster::RowClear{});
     } catch (const std::bad_alloc&) {
         return D3DERR_OUTOFVIDEOMEMORY;
     }
@@ -58,6 +60,7 @@ HRESULT Device::ApplyPresentParameters(D3DPRESENT_PARAMETERS* params) {
     depth_.swap(depthPlane);
     depthMin_.swap(depthMin);
     depthMax_.swap(depthMax);
+    owed_.swap(owed);
     params->BackBufferWidth = width;
     params->BackBufferHeight = height;
     if (params->BackBufferFormat == D3DFMT_UNKNOWN)
@@ -83,9 +86,22 @@ void Device::ReleaseBindings() {
 
 raster::Target Device::BackBuffer() {
     if (!hasDepth_)
-        return {colour_.data(), nullptr, int(width_), int(height_), int(width_)};
-    return {colour_.data(), depth_.data(),    int(width_),     int(height_),
-            int(width_),    depthMin_.data(), depthMax_.data()};
+        return {colour_.data(), nullptr, int(width_), int(height_),
+                int(width_),    nullptr, nullptr,     owed_.data()};
+    return {colour_.data(), depth_.data(),    int(width_),      int(height_),
+            int(width_),    depthMin_.data(), depthMax_.data(), owed_.data()};
+}
+
+raster::Target Device::LockBackBuffer() {
+    ++locks_;
+    const raster::Target target = BackBuffer();
+    raster::SettleColour(target); // depth is never read from outside
+    return target;
+}
+
+void Device::UnlockBackBuffer() {
+    if (locks_ > 0)
+        --locks_;
 }
 
 HRESULT Device::TestCooperativeLevel() {
@@ -171,6 +187,8 @@ HRESULT Device::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR c
         const raster::Rect area{rects[i].x1, rects[i].y1, rects[i].x2, rects[i].y2};
         raster::Clear(BackBuffer(), raster::Intersect(area, viewport), target, color, zbuffer, z);
     }
+    if (locks_ > 0)
+        raster::SettleColour(BackBuffer()); // a locked surface shows the pixels at once
     return D3D_OK;
 }
 

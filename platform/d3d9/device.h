@@ -60,9 +60,14 @@ public:
     HRESULT GetFVF(DWORD* fvf) override;
     HRESULT SetStreamSource(UINT stream, IDirect3DVertexBuffer9* buffer, UINT offset, UINT stride) override;
 
-    // The live back buffer (and depth buffer), for the back-buffer surface.
+    // The live back buffer (and depth buffer) as the core draws into it; whole-row clears may still be
+    // owed to it.
     raster::Target BackBuffer();
     D3DFORMAT BackBufferFormat() const { return format_; }
+    // For the back-buffer surface: every colour clear still owed written out, and colour clears made
+    // eager until the matching unlock, so that the locked pixels are what the drawing left.
+    raster::Target LockBackBuffer();
+    void UnlockBackBuffer();
 
 private:
     Device() = default;
@@ -84,6 +89,8 @@ private:
     std::vector<float> depth_;
     std::vector<float> depthMin_; // per row, bounds of the depth values
     std::vector<float> depthMax_;
+    std::vector<raster::RowClear> owed_; // per row
+    int locks_ = 0;
 };
 
 } // namespace d3d9

@@ -9,6 +9,8 @@ BackBufferSurface::BackBufferSurface(Device* device) : device_(device) {
 }
 
 BackBufferSurface::~BackBufferSurface() {
+    if (locked_)
+        device_->UnlockBackBuffer();
     device_->Release();
 }
 
@@ -29,7 +31,7 @@ HRESULT BackBufferSurface::LockRect(D3DLOCKED_RECT* locked, const RECT* rect, DW
     *locked = {0, nullptr}; // what a failed lock leaves
     if (locked_)
         return D3DERR_INVALIDCALL;
-    const raster::Target target = device_->BackBuffer();
+    raster::Target target = device_->BackBuffer();
     size_t offset = 0;
     if (rect) {
         if (rect->left < 0 || rect->top < 0 || rect->right > target.width || rect->bottom > target.height ||
@@ -37,6 +39,7 @@ HRESULT BackBufferSurface::LockRect(D3DLOCKED_RECT* locked, const RECT* rect, DW
             return D3DERR_INVALIDCALL;
         offset = size_t(rect->top) * size_t(target.pitch) + size_t(rect->left);
     }
+    target = device_->LockBackBuffer();
     locked->Pitch = INT(target.pitch * 4);
     locked->pBits = target.colour + offset;
     locked_ = true;
@@ -47,6 +50,7 @@ HRESULT BackBufferSurface::UnlockRect() {
     if (!locked_)
         return D3DERR_INVALIDCALL;
     locked_ = false;
+    device_->UnlockBackBuffer();
     return D3D_OK;
 }
 

@@ -5,7 +5,8 @@
 namespace d3d9 {
 
 Texture::Texture(UINT width, UINT height, DWORD usage, D3DPOOL pool)
-    : width_(width), height_(height), usage_(usage), pool_(pool), texels_(size_t(width) * height) {}
+    : width_(width), height_(height), usage_(usage), pool_(pool), texels_(size_t(width) * height),
+      opaqueRuns_(height) {}
 
 Texture* Texture::Create(UINT width, UINT height, DWORD usage, D3DPOOL pool, HRESULT* result) {
     if (width == 0 || height == 0 || width > kMaxSize || height > kMaxSize) {
@@ -36,11 +37,15 @@ HRESULT Texture::LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT* rect, 
     if (level != 0 || locked_)
         return D3DERR_INVALIDCALL;
     size_t offset = 0;
+    lockedTop_ = 0;
+    lockedBottom_ = height_;
     if (rect) {
         if (rect->left < 0 || rect->top < 0 || rect->right > LONG(width_) || rect->bottom > LONG(height_) ||
             rect->left >= rect->right || rect->top >= rect->bottom)
             return D3DERR_INVALIDCALL;
         offset = size_t(rect->top) * width_ + size_t(rect->left);
+        lockedTop_ = UINT(rect->top);
+        lockedBottom_ = UINT(rect->bottom);
     }
     locked->Pitch = INT(width_ * 4);
     locked->pBits = texels_.data() + offset;
@@ -52,6 +57,8 @@ HRESULT Texture::UnlockRect(UINT level) {
     if (level != 0 || !locked_)
         return D3DERR_INVALIDCALL;
     locked_ = false;
+    raster::FindOpaqueRuns(texels_.data(), int(width_), int(lockedTop_), int(lockedBottom_),
+                           opaqueRuns_.data());
     return D3D_OK;
 }
 

@@ -21,7 +21,10 @@ public:
     HRESULT LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags) override;
     HRESULT UnlockRect(UINT level) override;
 
-    raster::Texture View() const { return {texels_.data(), int(width_), int(height_)}; }
+    // While locked, the texels may be changing: the view then claims no opaque runs.
+    raster::Texture View() const {
+        return {texels_.data(), int(width_), int(height_), locked_ ? nullptr : opaqueRuns_.data()};
+    }
 
 private:
     Texture(UINT width, UINT height, DWORD usage, D3DPOOL pool);
@@ -31,7 +34,9 @@ private:
     DWORD usage_;
     D3DPOOL pool_;
     bool locked_ = false;
+    UINT lockedTop_ = 0, lockedBottom_ = 0; // the rows a lock may change
     std::vector<uint32_t> texels_;
+    std::vector<raster::TexelRun> opaqueRuns_; // one per row
 };
 
 } // namespace d3d9

@@ -43,13 +43,14 @@ inline uint32_t Combine(const Stage& stage, uint32_t texel, uint32_t diffuse) {
     return out;
 }
 
-// Whether the stage is MODULATE of texture and diffuse for both colour and alpha (sprites and glyphs).
-inline bool IsModulate(const Stage& stage) {
+// Whether the stage is `op` (MODULATE: sprites and glyphs; MODULATE2X: bright sprites) of texture and
+// diffuse for both colour and alpha.
+inline bool IsModulate(const Stage& stage, StageOp op = StageOp::Modulate) {
     const auto pair = [](StageArg a, StageArg b) {
         return (a == StageArg::Texture) != (b == StageArg::Texture);
     };
-    return stage.colourOp == StageOp::Modulate && stage.alphaOp == StageOp::Modulate &&
-           pair(stage.colourArg1, stage.colourArg2) && pair(stage.alphaArg1, stage.alphaArg2);
+    return stage.colourOp == op && stage.alphaOp == op && pair(stage.colourArg1, stage.colourArg2) &&
+           pair(stage.alphaArg1, stage.alphaArg2);
 }
 
 // Combine() of such a stage: every channel Mul8(texel, diffuse), in 16-bit lanes when SSE2 is there.
@@ -68,6 +69,38 @@ inline bool IsModulate(const Stage& stage) {
     return out;
 #endif
 }
+
+// Combine() of a MODULATE2X stage: every channel Mul8x2(texel, diffuse).
+inline uint32_t Modulate2x(uint32_t texel, uint32_t diffuse) {
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        out |= Mul8x2(Channel(texel, shift), Channel(diffuse, shift)) << shift;
+    return out;
+}
+
+#if defined(__SSE2__)
+// Modulate (or, Double, Modulate2x) of four texels by one diffuse colour, given as two copies of its
+// channels in 16-bit lanes. The doubled product (2ab + 127) / 255 is taken saturated at 65025, where
+// the result reaches 255 anyway, so that it stays in 16 bits: floor(y / 255) = (y + 1 + (y + 1) / 256) / 256
+// there.
+template <bool Double = false>
+[[gnu::always_inline]] inline __m128i Modulate4(__m128i texels, __m128i diffuse16) {
+    const __m128i zero = _mm_setzero_si128();
+    const auto half = [&](__m128i t) {
+        const __m128i product = _mm_mullo_epi16(t, diffuse16);
+        if constexpr (Double) {
+            __m128i y = _mm_adds_epu16(_mm_adds_epu16(product, product), _mm_set1_epi16(127));
+            y = _mm_sub_epi16(y, _mm_subs_epu16(y, _mm_set1_epi16(short(65025))));
+            y = _mm_add_epi16(y, _mm_set1_epi16(1));
+            return _mm_srli_epi16(_mm_add_epi16(y, _mm_srli_epi16(y, 8)), 8);
+        } else {
+            const __m128i x = _mm_add_epi16(product, _mm_set1_epi16(0x80));
+            return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+        }
+    };
+    return _mm_packus_epi16(half(_mm_unpacklo_epi8(texels, zero)), half(_mm_unpackhi_epi8(texels, zero)));
+}
+#endif
 
 // True when Combine(stage, texel, diffuse) == texel for every texel.
 bool CombineKeepsTexel(const Stage& stage, uint32_t diffuse);

@@ -62,7 +62,8 @@ void DrawLine(const DrawSetup& setup, const ScreenVertex& a, const ScreenVertex&
         const double s = TexelS(context, Lerp(a.u, b.u, t)), tt = TexelT(context, Lerp(a.v, b.v, t));
         if (std::abs(s) > kMaxTexel || std::abs(tt) > kMaxTexel)
             continue;
-        SpanStart start;
+        SpanRow row{int(py), int(px), int(px) + 1, {}};
+        SpanStart& start = row.start;
         start.s = int64_t(std::llround(s * 65536.0));
         start.t = int64_t(std::llround(tt * 65536.0));
         start.z = float(Lerp(a.z, b.z, t));
@@ -71,7 +72,7 @@ void DrawLine(const DrawSetup& setup, const ScreenVertex& a, const ScreenVertex&
             start.colour[k] =
                 int32_t(std::llround(Lerp(Channel(a.colour, shift), Channel(b.colour, shift), t) * 65536.0));
         }
-        span(context, int(py), int(px), int(px) + 1, start);
+        span(context, &row, 1);
     }
 }
 

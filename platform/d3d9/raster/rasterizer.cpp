@@ -55,24 +55,4 @@ void DrawLineStrip(const State& state, const Target& target, const Vertex* verti
         DrawLine(setup, screen[i], screen[i + 1]);
 }
 
-void Clear(const Target& target, const Rect& area, bool colour, uint32_t argb, bool depth, float z) {
-    const Rect r = Intersect(area, Rect{0, 0, target.width, target.height});
-    if (r.Empty())
-        return;
-    const float stored = z + 0.0f; // depth values are kept without negative zeros
-    const bool wholeRows = r.left == 0 && r.right == target.width;
-    for (int y = r.top; y < r.bottom; ++y) {
-        const int64_t row = int64_t(y) * target.pitch;
-        if (colour && target.colour)
-            std::fill(target.colour + row + r.left, target.colour + row + r.right, argb);
-        if (depth && target.depth) {
-            std::fill(target.depth + row + r.left, target.depth + row + r.right, stored);
-            if (target.depthMin) {
-                target.depthMin[y] = wholeRows ? stored : std::min(target.depthMin[y], stored);
-                target.depthMax[y] = wholeRows ? stored : std::max(target.depthMax[y], stored);
-            }
-        }
-    }
-}
-
 } // namespace raster

@@ -1,4 +1,4 @@
-// Entry points of the core: triangle strips, line strips and clears into a target.
+// Entry points of the core: triangle strips and line strips into a target (clears: clear.h).
 #pragma once
 
 #include <cstddef>
@@ -17,8 +17,5 @@ void DrawTriangleStrip(const State& state, const Target& target, const Vertex* v
 // `count` vertices make count - 1 segments.
 void DrawLineStrip(const State& state, const Target& target, const Vertex* vertices, size_t count,
                    PathChoice path = PathChoice::Fastest);
-
-// Fills the colour and/or depth planes inside `area` (clipped to the target).
-void Clear(const Target& target, const Rect& area, bool colour, uint32_t argb, bool depth, float z);
 
 } // namespace raster

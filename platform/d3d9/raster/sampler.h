@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "platform/d3d9/raster/target.h"
 #include "platform/d3d9/raster/types.h"
@@ -62,39 +65,106 @@ inline uint32_t BilinearScalar(uint32_t t00, uint32_t t01, uint32_t t10, uint32_
 #endif
 }
 
-// Two samples on the same texel rows (row0, row1 and fy shared), at columns xa and xb: the arithmetic of
-// Bilinear for both at once.
-[[gnu::always_inline]] inline void Bilinear2(const uint32_t* row0, const uint32_t* row1, int64_t xa,
-                                             uint32_t fxa, int64_t xb, uint32_t fxb, uint32_t fy,
-                                             uint32_t* out) {
 #if defined(__SSE2__)
+// Four samples at once: for each, the index of its first texel (row x width + column) and its weights
+// fx and fy (0..255), in 32-bit lanes. The arithmetic of Bilinear for each, two samples to a register:
+// their top and bottom texels weighted across, then down.
+[[gnu::always_inline]] inline __m128i Bilinear4(const uint32_t* texels, int64_t width, __m128i index,
+                                                __m128i fx, __m128i fy) {
     const __m128i zero = _mm_setzero_si128();
-    const __m128 top =
-        _mm_castsi128_ps(_mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row0 + xa)),
-                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row0 + xb))));
-    const __m128 bottom =
-        _mm_castsi128_ps(_mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row1 + xa)),
-                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row1 + xb))));
-    // Left texels (a of both rows) and right texels, as 32-bit lanes: a0 b0 c0 d0 and a1 b1 c1 d1.
-    const __m128i left = _mm_castps_si128(_mm_shuffle_ps(top, bottom, _MM_SHUFFLE(2, 0, 2, 0)));
-    const __m128i right = _mm_castps_si128(_mm_shuffle_ps(top, bottom, _MM_SHUFFLE(3, 1, 3, 1)));
-    const __m128i g = _mm_unpacklo_epi64(_mm_set1_epi16(short(256 - fxa)), _mm_set1_epi16(short(256 - fxb)));
-    const __m128i f = _mm_unpacklo_epi64(_mm_set1_epi16(short(fxa)), _mm_set1_epi16(short(fxb)));
-    const __m128i h0 = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(left, zero), g),
-                                                    _mm_mullo_epi16(_mm_unpacklo_epi8(right, zero), f)),
-                                      8);
-    const __m128i h1 = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(left, zero), g),
-                                                    _mm_mullo_epi16(_mm_unpackhi_epi8(right, zero), f)),
-                                      8);
-    const __m128i v = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(h0, _mm_set1_epi16(short(256 - fy))),
-                                                   _mm_mullo_epi16(h1, _mm_set1_epi16(short(fy)))),
-                                     8);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(v, zero));
-#else
-    out[0] = BilinearScalar(row0[xa], row0[xa + 1], row1[xa], row1[xa + 1], fxa, fy);
-    out[1] = BilinearScalar(row0[xb], row0[xb + 1], row1[xb], row1[xb + 1], fxb, fy);
-#endif
+    const __m128i whole = _mm_set1_epi16(256);
+    alignas(16) int32_t at[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(at), index);
+    const auto pair = [&](int k, int64_t row) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + at[k] + row));
+    };
+    // A weight of each sample in four 16-bit lanes: samples 0 and 1 in the first result, 2 and 3 in the
+    // second.
+    const auto spread = [](__m128i w, __m128i& first, __m128i& second) {
+        const __m128i narrow = _mm_packs_epi32(w, w);
+        const __m128i doubled = _mm_unpacklo_epi16(narrow, narrow);
+        first = _mm_unpacklo_epi32(doubled, doubled);
+        second = _mm_unpackhi_epi32(doubled, doubled);
+    };
+    __m128i fx01, fx23, fy01, fy23;
+    spread(fx, fx01, fx23);
+    spread(fy, fy01, fy23);
+    const auto two = [&](int a, int b, __m128i f, __m128i fyy) {
+        const __m128 top = _mm_castsi128_ps(_mm_unpacklo_epi64(pair(a, 0), pair(b, 0)));
+        const __m128 bottom = _mm_castsi128_ps(_mm_unpacklo_epi64(pair(a, width), pair(b, width)));
+        // Left texels (top of a and b, then bottom of a and b) and right texels, as 32-bit lanes.
+        const __m128i left = _mm_castps_si128(_mm_shuffle_ps(top, bottom, _MM_SHUFFLE(2, 0, 2, 0)));
+        const __m128i right = _mm_castps_si128(_mm_shuffle_ps(top, bottom, _MM_SHUFFLE(3, 1, 3, 1)));
+        const __m128i g = _mm_sub_epi16(whole, f);
+        const __m128i h0 = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(left, zero), g),
+                                                        _mm_mullo_epi16(_mm_unpacklo_epi8(right, zero), f)),
+                                          8);
+        const __m128i h1 = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(left, zero), g),
+                                                        _mm_mullo_epi16(_mm_unpackhi_epi8(right, zero), f)),
+                                          8);
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(h0, _mm_sub_epi16(whole, fyy)), _mm_mullo_epi16(h1, fyy)), 8);
+    };
+    return _mm_packus_epi16(two(0, 1, fx01, fy01), two(2, 3, fx23, fy23));
 }
+#endif
+
+#if defined(__x86_64__)
+// Bilinear4 for eight samples in 256-bit registers (on processors with AVX2; the dispatch is the
+// caller's): the same arithmetic lane for lane. A register holds the top and bottom texels of two
+// samples in each half: samples 0, 1 | 4, 5 in the first, 2, 3 | 6, 7 in the second, so that packing the
+// two gives the samples in order. (Lambdas would not take the processor target, hence the helpers.)
+#define ZX_AVX2 gnu::target("avx2"), gnu::always_inline
+
+// The texel pairs at samples a, b | c, d of `at`, `row` texels on.
+[[ZX_AVX2]] inline __m256i TexelPairs8(const uint32_t* texels, const int32_t* at, int a, int b, int c, int d,
+                                       int64_t row) {
+    const auto pair = [](const uint32_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); };
+    return _mm256_set_m128i(_mm_unpacklo_epi64(pair(texels + at[c] + row), pair(texels + at[d] + row)),
+                            _mm_unpacklo_epi64(pair(texels + at[a] + row), pair(texels + at[b] + row)));
+}
+
+// A weight of each sample in four 16-bit lanes: samples 0, 1 | 4, 5 in `first`, 2, 3 | 6, 7 in `second`.
+[[ZX_AVX2]] inline void SpreadWeights8(__m256i w, __m256i& first, __m256i& second) {
+    const __m256i narrow = _mm256_packs_epi32(w, w);
+    const __m256i doubled = _mm256_unpacklo_epi16(narrow, narrow);
+    first = _mm256_unpacklo_epi32(doubled, doubled);
+    second = _mm256_unpackhi_epi32(doubled, doubled);
+}
+
+// Samples a, b | c, d weighted across (f) and down (fy), in 16-bit lanes.
+[[ZX_AVX2]] inline __m256i BilinearFour8(const uint32_t* texels, int64_t width, const int32_t* at, int a,
+                                         int b, int c, int d, __m256i f, __m256i fy) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i whole = _mm256_set1_epi16(256);
+    const __m256 top = _mm256_castsi256_ps(TexelPairs8(texels, at, a, b, c, d, 0));
+    const __m256 bottom = _mm256_castsi256_ps(TexelPairs8(texels, at, a, b, c, d, width));
+    const __m256i left = _mm256_castps_si256(_mm256_shuffle_ps(top, bottom, _MM_SHUFFLE(2, 0, 2, 0)));
+    const __m256i right = _mm256_castps_si256(_mm256_shuffle_ps(top, bottom, _MM_SHUFFLE(3, 1, 3, 1)));
+    const __m256i g = _mm256_sub_epi16(whole, f);
+    const __m256i h0 =
+        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(left, zero), g),
+                                           _mm256_mullo_epi16(_mm256_unpacklo_epi8(right, zero), f)),
+                          8);
+    const __m256i h1 =
+        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(left, zero), g),
+                                           _mm256_mullo_epi16(_mm256_unpackhi_epi8(right, zero), f)),
+                          8);
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(h0, _mm256_sub_epi16(whole, fy)), _mm256_mullo_epi16(h1, fy)), 8);
+}
+
+[[ZX_AVX2]] inline __m256i Bilinear8(const uint32_t* texels, int64_t width, __m256i index, __m256i fx,
+                                     __m256i fy) {
+    alignas(32) int32_t at[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
+    __m256i fxA, fxB, fyA, fyB;
+    SpreadWeights8(fx, fxA, fxB);
+    SpreadWeights8(fy, fyA, fyB);
+    return _mm256_packus_epi16(BilinearFour8(texels, width, at, 0, 1, 4, 5, fxA, fyA),
+                               BilinearFour8(texels, width, at, 2, 3, 6, 7, fxB, fyB));
+}
+#endif
 
 // Reference: the plain scalar form, used by the general path.
 template <bool Reference = false>

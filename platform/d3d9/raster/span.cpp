@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/d3d9/raster/clear.h"
 #include "platform/d3d9/raster/combine.h"
 #include "platform/d3d9/raster/output.h"
 #include "platform/d3d9/raster/pixel_math.h"
@@ -20,19 +21,30 @@ inline uint32_t ColourChannel(int32_t start, int32_t step, int i) {
     return uint32_t(v < 0 ? 0 : v > 255 ? 255 : v);
 }
 
-// A run of exactly one texel per pixel at texel centres: returns the first texel, or null. Bilinear
-// and point sampling both give these texels unchanged (every weight is 0).
-const uint32_t* AlignedTexels(const SpanContext& c, const SpanStart& p, int count) {
+// A run of exactly one texel per pixel at texel centres: its first texel and, of its pixels, the ones
+// whose texels lie in the row's opaque run; a null pointer when the run is not one. Bilinear and point
+// sampling both give these texels unchanged (every weight is 0).
+struct Aligned {
+    const uint32_t* texels = nullptr;
+    int opaqueFrom = 0, opaqueTo = 0;
+};
+
+[[gnu::always_inline]] inline Aligned AlignedTexels(const SpanContext& c, const SpanStart& p, int count) {
     if (c.ds != 65536 || c.dt != 0)
-        return nullptr;
+        return {};
     const int64_t s8 = ToSubTexel(p.s), t8 = ToSubTexel(p.t);
-    if ((s8 & 255) != 0 || (t8 & 255) != 0)
-        return nullptr;
-    const int64_t ix = s8 >> 8, iy = t8 >> 8;
     const Texture& tex = *c.texture;
-    if (ix < 0 || ix + count > tex.width || iy < 0 || iy >= tex.height)
-        return nullptr;
-    return tex.texels + iy * tex.width + ix;
+    const int64_t ix = s8 >> 8, iy = t8 >> 8;
+    if (((s8 | t8) & 255) != 0 || ix < 0 || ix + count > tex.width || uint64_t(iy) >= uint64_t(tex.height))
+        return {};
+    Aligned a{tex.texels + iy * tex.width + ix};
+    if (tex.opaqueRuns) {
+        // Inside the texture, so in int.
+        const TexelRun run = tex.opaqueRuns[iy];
+        a.opaqueFrom = std::clamp(run.from - int(ix), 0, count);
+        a.opaqueTo = std::clamp(run.to - int(ix), a.opaqueFrom, count);
+    }
+    return a;
 }
 
 // Whether the row's bounds alone show that z passes against every value of the row.
@@ -87,85 +99,149 @@ bool AllPass(Compare func, float z, const float* row, int count) {
     return false;
 }
 
-// SRCALPHA / INVSRCALPHA of texels straight onto the target, eight at a time: opaque blocks are copied
-// and clear blocks skipped, which BlendSrcAlpha would also do pixel by pixel.
+#if defined(__SSE2__)
+inline __m128i Load4(const uint32_t* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+#endif
+
+// SRCALPHA / INVSRCALPHA of texels straight onto the target: opaque groups are copied and clear ones
+// skipped, which BlendSrcAlpha would also do pixel by pixel; sixteen at a time while the groups are
+// all opaque or all clear, else four.
 void BlendRun(uint32_t* out, const uint32_t* src, int count) {
-    uint32_t all = ~0u;
-    for (int i = 0; i < count; ++i)
-        all &= src[i];
-    if ((all >> 24) == 255) {
-        std::memcpy(out, src, size_t(count) * 4);
-        return;
-    }
-    constexpr int kBlock = 8;
     int i = 0;
-    for (; i + kBlock <= count; i += kBlock) {
-        uint32_t all = ~0u, any = 0;
-        for (int k = 0; k < kBlock; ++k) {
-            all &= src[i + k];
-            any |= src[i + k];
+#if defined(__SSE2__)
+    const auto four = [&](int k) {
+        const __m128i s = Load4(src + k);
+        __m128i* o = reinterpret_cast<__m128i*>(out + k);
+        if (AllOpaque4(s))
+            _mm_storeu_si128(o, s);
+        else if (!AllClear4(s))
+            _mm_storeu_si128(o, BlendSrcAlpha4(s, _mm_loadu_si128(o)));
+    };
+    for (; i + 16 <= count; i += 16) {
+        const __m128i a = Load4(src + i), b = Load4(src + i + 4), c = Load4(src + i + 8),
+                      d = Load4(src + i + 12);
+        if (AllOpaque4(_mm_and_si128(_mm_and_si128(a, b), _mm_and_si128(c, d)))) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), a);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), b);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), c);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 12), d);
+        } else if (!AllClear4(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d)))) {
+            for (int k = 0; k < 16; k += 4)
+                four(i + k);
         }
-        if ((all >> 24) == 255)
-            std::memcpy(out + i, src + i, kBlock * 4);
-        else if ((any >> 24) != 0)
-            for (int k = 0; k < kBlock; ++k)
-                out[i + k] = BlendSrcAlpha(src[i + k], out[i + k]);
     }
+    for (; i + 4 <= count; i += 4)
+        four(i);
+#endif
     for (; i < count; ++i)
         out[i] = BlendSrcAlpha(src[i], out[i]);
 }
 
-// The same for texels modulated by a constant diffuse colour first (glyphs, fading sprites): blocks of
-// clear texels stay clear after modulation and are skipped.
+// The same for texels modulated (Double: MODULATE2X) by a constant diffuse colour first (glyphs,
+// fading and bright sprites): clear texels stay clear after modulation and are skipped.
+template <bool Double>
 void ModulateBlendRun(uint32_t* out, const uint32_t* src, uint32_t diffuse, int count) {
-    constexpr int kBlock = 8;
     int i = 0;
-    for (; i + kBlock <= count; i += kBlock) {
-        uint32_t any = 0;
-        for (int k = 0; k < kBlock; ++k)
-            any |= src[i + k];
-        if ((any >> 24) != 0)
-            for (int k = 0; k < kBlock; ++k)
-                out[i + k] = BlendSrcAlpha(Modulate(src[i + k], diffuse), out[i + k]);
+#if defined(__SSE2__)
+    const __m128i diffuse16 = _mm_unpacklo_epi8(_mm_set1_epi32(int(diffuse)), _mm_setzero_si128());
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        __m128i* o = reinterpret_cast<__m128i*>(out + i);
+        if (!AllClear4(s))
+            _mm_storeu_si128(o, BlendSrcAlpha4(Modulate4<Double>(s, diffuse16), _mm_loadu_si128(o)));
     }
+#endif
     for (; i < count; ++i)
-        out[i] = BlendSrcAlpha(Modulate(src[i], diffuse), out[i]);
+        out[i] = BlendSrcAlpha(Double ? Modulate2x(src[i], diffuse) : Modulate(src[i], diffuse), out[i]);
 }
 
-// The bilinear samples of a span at one texel row (dt == 0), two at a time where all four texels of
-// both lie inside the texture; equal to SampleLinear per pixel. Columns grow linearly along the span,
-// so the pixels whose samples lie inside form one run, found from its two ends.
-void SampleRowLinear(const Texture& tex, Address au, Address av, int64_t s, int64_t t, int64_t ds, int count,
-                     uint32_t* out) {
-    const int64_t t8 = ToSubTexel(t);
-    const int64_t iy = t8 >> 8;
-    const uint32_t fy = uint32_t(t8 & 255);
-    const uint32_t* row0 = tex.texels + iy * tex.width;
+#if defined(__x86_64__)
+// Taken while statics are made, so the detection is run first rather than assumed done.
+const bool kHasAvx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+
+// Eight coordinates from v on, step apart, in 32-bit lanes.
+[[ZX_AVX2]] inline __m256i Lanes8(int64_t v, int64_t step) {
+    return _mm256_setr_epi32(int32_t(v), int32_t(v + step), int32_t(v + 2 * step), int32_t(v + 3 * step),
+                             int32_t(v + 4 * step), int32_t(v + 5 * step), int32_t(v + 6 * step),
+                             int32_t(v + 7 * step));
+}
+
+// The inside run of SampleSpanLinear from pixel i, eight at a time while eight remain; coordinates as
+// there. Returns the first pixel left.
+[[gnu::target("avx2")]] int SampleInsideEight(const Texture& tex, int64_t s, int64_t t, int64_t ds,
+                                              int64_t dt, int i, int last, uint32_t* out) {
+    __m256i sv = Lanes8(s + ds * i + 128, ds), tv = Lanes8(t + dt * i + 128, dt);
+    const __m256i sStep = _mm256_set1_epi32(int32_t(8 * ds)), tStep = _mm256_set1_epi32(int32_t(8 * dt));
+    const __m256i width = _mm256_set1_epi32(tex.width), fraction = _mm256_set1_epi32(255);
+    for (; i + 7 < last; i += 8) {
+        const __m256i s8 = _mm256_srai_epi32(sv, 8), t8 = _mm256_srai_epi32(tv, 8);
+        const __m256i index =
+            _mm256_add_epi32(_mm256_madd_epi16(_mm256_srai_epi32(t8, 8), width), _mm256_srai_epi32(s8, 8));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                            Bilinear8(tex.texels, tex.width, index, _mm256_and_si256(s8, fraction),
+                                      _mm256_and_si256(t8, fraction)));
+        sv = _mm256_add_epi32(sv, sStep);
+        tv = _mm256_add_epi32(tv, tStep);
+    }
+    return i;
+}
+#endif
+
+// The bilinear samples of a span, four at a time where all four texels of each lie inside the texture;
+// equal to SampleLinear per pixel. Columns and rows grow linearly along the span, so the pixels whose
+// samples lie inside form one run, found from its two ends. Inside it, coordinates (biased for the
+// rounding to 1/256 texel) fit 32-bit lanes, as do eight steps unless a step is beyond any texture;
+// eight at a time where the processor has AVX2.
+void SampleSpanLinear(const Texture& tex, Address au, Address av, int64_t s, int64_t t, int64_t ds,
+                      int64_t dt, int count, uint32_t* out) {
     const auto inside = [&](int i) {
-        return uint64_t(ToSubTexel(s + ds * i) >> 8) < uint64_t(tex.width - 1);
+        return uint64_t(ToSubTexel(s + ds * i) >> 8) < uint64_t(tex.width - 1) &&
+               uint64_t(ToSubTexel(t + dt * i) >> 8) < uint64_t(tex.height - 1);
     };
-    int first = 0, last = 0;
-    if (uint64_t(iy) < uint64_t(tex.height - 1)) {
-        last = count;
-        while (first < last && !inside(first))
-            ++first;
-        while (last > first && !inside(last - 1))
-            --last;
-    }
+    int first = 0, last = count;
+    while (first < last && !inside(first))
+        ++first;
+    while (last > first && !inside(last - 1))
+        --last;
     for (int i = 0; i < first; ++i)
-        out[i] = SampleLinear(tex, s + ds * i, t, au, av);
+        out[i] = SampleLinear(tex, s + ds * i, t + dt * i, au, av);
     int i = first;
-    for (int64_t sa = s + ds * first; i + 1 < last; i += 2, sa += 2 * ds) {
-        const int64_t a8 = ToSubTexel(sa), b8 = ToSubTexel(sa + ds);
-        Bilinear2(row0, row0 + tex.width, a8 >> 8, uint32_t(a8 & 255), b8 >> 8, uint32_t(b8 & 255), fy,
-                  out + i);
+#if defined(__SSE2__)
+    constexpr int64_t kMaxStep = int64_t(1) << 27; // eight steps fit 32 bits
+    if (ds > -kMaxStep && ds < kMaxStep && dt > -kMaxStep && dt < kMaxStep) {
+#if defined(__x86_64__)
+        if (kHasAvx2)
+            i = SampleInsideEight(tex, s, t, ds, dt, i, last, out);
+#endif
+        const auto lanes = [&](int64_t start, int64_t step) {
+            const int64_t v = start + step * i + 128;
+            return _mm_setr_epi32(int32_t(v), int32_t(v + step), int32_t(v + 2 * step),
+                                  int32_t(v + 3 * step));
+        };
+        __m128i sv = lanes(s, ds), tv = lanes(t, dt);
+        const __m128i sStep = _mm_set1_epi32(int32_t(4 * ds)), tStep = _mm_set1_epi32(int32_t(4 * dt));
+        const __m128i width = _mm_set1_epi32(tex.width), fraction = _mm_set1_epi32(255);
+        for (; i + 3 < last; i += 4) {
+            const __m128i s8 = _mm_srai_epi32(sv, 8), t8 = _mm_srai_epi32(tv, 8);
+            // Rows and widths below 2^15: the row's offset is one 16-bit product.
+            const __m128i index =
+                _mm_add_epi32(_mm_madd_epi16(_mm_srai_epi32(t8, 8), width), _mm_srai_epi32(s8, 8));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                             Bilinear4(tex.texels, tex.width, index, _mm_and_si128(s8, fraction),
+                                       _mm_and_si128(t8, fraction)));
+            sv = _mm_add_epi32(sv, sStep);
+            tv = _mm_add_epi32(tv, tStep);
+        }
     }
+#endif
     for (; i < count; ++i)
-        out[i] = SampleLinear(tex, s + ds * i, t, au, av);
+        out[i] = SampleLinear(tex, s + ds * i, t + dt * i, au, av);
 }
 
 template <unsigned F>
-void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
+[[gnu::always_inline]] inline void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
     constexpr bool texture = F & kTexture;
     constexpr bool gouraud = F & kGouraud;
     constexpr bool general = F & kGeneral;
@@ -174,9 +250,26 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
     if constexpr (F & kDepth)
         depth = c.target.depth + int64_t(y) * c.target.pitch;
     const int count = x1 - x0;
+    const bool wholeRow = x0 == 0 && x1 == c.target.width;
+
+    // Clears still owed to this row: the general path takes the row as written out; the others write
+    // out only the columns they read or leave alone.
+    RowClear* owed = c.target.owed ? c.target.owed + y : nullptr;
+    if constexpr (general) {
+        if (owed) {
+            SettleColourRow(c.target, y);
+            if (c.target.depth)
+                SettleDepthRow(c.target, y);
+        }
+    }
+    const auto prepareColour = [&](bool overwrites) {
+        if (owed)
+            PrepareColourColumns(c.target, y, x0, x1, overwrites);
+    };
 
     // Constant depth that passes along the whole span: tested and (without an alpha test) written at once.
-    // A row that already holds exactly that depth everywhere needs no writing.
+    // A row that already holds exactly that depth everywhere needs no writing, and one written whole
+    // owes that depth rather than holding it.
     bool depthPassed = false, depthWritten = false;
     float* rowMin = nullptr;
     float* rowMax = nullptr;
@@ -188,51 +281,93 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
     }
     if constexpr ((F & kDepth) && !general) {
         const float zFill = (p.z + c.dz * float(p.zIndex)) + 0.0f;
-        if (c.dz == 0.0f && ((rowMin && BoundsPass(c.depthFunc, zFill, *rowMin, *rowMax)) ||
-                             AllPass(c.depthFunc, zFill, depth + x0, count))) {
-            depthPassed = true;
-            if (!(F & kAlphaTest) && c.depthWrite) {
-                if (!(rowMin && *rowMin == zFill && *rowMax == zFill)) {
-                    std::fill(depth + x0, depth + x1, zFill);
-                    if (rowMin) {
-                        const bool wholeRow = x0 == 0 && x1 == c.target.width;
-                        *rowMin = wholeRow ? zFill : std::min(*rowMin, zFill);
-                        *rowMax = wholeRow ? zFill : std::max(*rowMax, zFill);
+        const OwedDepthRow* owedDepth = owed ? &owed->depth : nullptr;
+        // Every value is owedDepth->value.
+        const bool uniform = owedDepth && owedDepth->owed && owedDepth->lo >= owedDepth->hi &&
+                             owedDepth->pendingLo >= owedDepth->pendingHi;
+        if (c.dz == 0.0f) {
+            bool passes = false;
+            if (uniform) {
+                passes = Passes(c.depthFunc, zFill, owedDepth->value);
+                if (!passes)
+                    return; // no pixel passes
+            } else if (rowMin && BoundsPass(c.depthFunc, zFill, *rowMin, *rowMax)) {
+                passes = true;
+            } else {
+                if (owedDepth)
+                    PrepareDepthRow(c.target, y, x0, x1, false);
+                passes = AllPass(c.depthFunc, zFill, depth + x0, count);
+            }
+            if (passes) {
+                depthPassed = true;
+                if (!(F & kAlphaTest) && c.depthWrite) {
+                    if (!(rowMin && *rowMin == zFill && *rowMax == zFill)) {
+                        if (wholeRow && owed && rowMin)
+                            OweDepthRow(c.target, y, zFill);
+                        else if (owed)
+                            WriteDepthRun(c.target, y, x0, x1, zFill);
+                        else
+                            std::fill(depth + x0, depth + x1, zFill);
+                        if (rowMin) {
+                            *rowMin = wholeRow ? zFill : std::min(*rowMin, zFill);
+                            *rowMax = wholeRow ? zFill : std::max(*rowMax, zFill);
+                        }
                     }
+                    depthWritten = true;
                 }
-                depthWritten = true;
             }
         }
+        // The pixel loop below reads or writes depth unless the span was settled here.
+        if (owed && !(depthPassed && (depthWritten || !c.depthWrite)))
+            PrepareDepthRow(c.target, y, x0, x1, false);
     }
 
     // Texels of the whole span ahead of the loop: straight from the texture when they meet pixels one to
-    // one, or filtered along one texel row.
+    // one, or filtered.
     const uint32_t* aligned = nullptr;
+    int opaqueFrom = 0, opaqueTo = 0; // pixels whose texels are known to be opaque
     constexpr int kRowTexels = 1024;
     uint32_t rowTexels[kRowTexels];
     if constexpr (texture && !general) {
-        aligned = AlignedTexels(c, p, count);
+        const Aligned direct = AlignedTexels(c, p, count);
+        aligned = direct.texels;
+        opaqueFrom = direct.opaqueFrom;
+        opaqueTo = direct.opaqueTo;
         if constexpr (F & kLinear) {
-            if (!aligned && c.dt == 0 && count <= kRowTexels) {
-                SampleRowLinear(*c.texture, c.addressU, c.addressV, p.s, p.t, c.ds, count, rowTexels);
+            if (!aligned && count <= kRowTexels) {
+                SampleSpanLinear(*c.texture, c.addressU, c.addressV, p.s, p.t, c.ds, c.dt, count, rowTexels);
                 aligned = rowTexels;
             }
         }
     }
+    const bool srcAlpha = c.srcBlend == BlendFactor::SrcAlpha && c.dstBlend == BlendFactor::InvSrcAlpha;
     if constexpr (texture && !general && !(F & (kAlphaTest | kGouraud))) {
-        const bool srcAlpha = c.srcBlend == BlendFactor::SrcAlpha && c.dstBlend == BlendFactor::InvSrcAlpha;
         if (aligned && (!(F & kDepth) || depthPassed)) {
             if constexpr (!(F & kCombine) && !(F & kBlend)) {
+                prepareColour(true);
                 std::memcpy(out + x0, aligned, size_t(count) * 4);
                 return;
             } else if constexpr (!(F & kCombine)) {
                 if (srcAlpha) {
-                    BlendRun(out + x0, aligned, count);
+                    // Known opaque texels are copied; an owed row needs nothing under a span of them.
+                    prepareColour(opaqueFrom == 0 && opaqueTo == count);
+                    if (opaqueFrom > 0)
+                        BlendRun(out + x0, aligned, opaqueFrom);
+                    std::memcpy(out + x0 + opaqueFrom, aligned + opaqueFrom,
+                                size_t(opaqueTo - opaqueFrom) * 4);
+                    if (opaqueTo < count)
+                        BlendRun(out + x0 + opaqueTo, aligned + opaqueTo, count - opaqueTo);
                     return;
                 }
             } else if constexpr (F & kBlend) {
                 if (srcAlpha && IsModulate(c.stage)) {
-                    ModulateBlendRun(out + x0, aligned, c.diffuse, count);
+                    prepareColour(false);
+                    ModulateBlendRun<false>(out + x0, aligned, c.diffuse, count);
+                    return;
+                }
+                if (srcAlpha && IsModulate(c.stage, StageOp::Modulate2x)) {
+                    prepareColour(false);
+                    ModulateBlendRun<true>(out + x0, aligned, c.diffuse, count);
                     return;
                 }
             }
@@ -243,8 +378,27 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
     if constexpr (!texture && !gouraud && (F & kCombine))
         flat = Combine(c.stage, 0xFFFFFFFF, c.diffuse);
 
-    // The pixel loop, compiled once with the per-pixel depth work and once without it (a span whose
-    // constant depth was tested, and written, above).
+    // A solid colour over the whole span: a fill, or one blend of a constant source.
+    if constexpr (!texture && !gouraud && !general && !(F & kAlphaTest)) {
+        if (!(F & kDepth) || depthPassed) {
+            if constexpr (!(F & kBlend)) {
+                prepareColour(true);
+                std::fill(out + x0, out + x1, flat);
+                return;
+            } else {
+                if (srcAlpha) {
+                    if ((flat >> 24) == 0)
+                        return; // leaves every pixel as it is
+                    prepareColour((flat >> 24) == 255);
+                    BlendConstantRun(out + x0, flat, count);
+                    return;
+                }
+            }
+        }
+    }
+    // The loop leaves pixels alone where a test fails and reads them where it blends.
+    prepareColour(!(F & (kBlend | kAlphaTest)) && (!(F & kDepth) || depthPassed));
+
     // Everything the loop reads from the context, in locals: the target's stores could alias it.
     const Texture tex = *c.texture;
     const Address au = c.addressU, av = c.addressV;
@@ -254,8 +408,7 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
     const Compare depthFunc = c.depthFunc, alphaFunc = c.alphaFunc;
     const bool depthWrite = c.depthWrite && !depthWritten;
     const BlendFactor srcBlend = c.srcBlend, dstBlend = c.dstBlend;
-    const bool srcAlphaBlend =
-        !general && srcBlend == BlendFactor::SrcAlpha && dstBlend == BlendFactor::InvSrcAlpha;
+    const bool srcAlphaBlend = !general && srcAlpha;
     const Stage stage = c.stage;
     const bool modulate = !general && IsModulate(stage);
 
@@ -327,9 +480,18 @@ void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
         pixels(std::true_type{});
 }
 
+// The rows of a primitive in one call: what the rows share is read once.
+template <unsigned F>
+void Spans(const SpanContext& context, const SpanRow* rows, int count) {
+    // A const copy: the drawing's stores cannot change it, so what the rows share stays in registers.
+    const SpanContext c = context;
+    for (int i = 0; i < count; ++i)
+        Span<F>(c, rows[i].y, rows[i].x0, rows[i].x1, rows[i].start);
+}
+
 template <size_t... I>
 constexpr std::array<SpanFn, sizeof...(I)> MakeTable(std::index_sequence<I...>) {
-    return {&Span<unsigned(I)>...};
+    return {&Spans<unsigned(I)>...};
 }
 
 constexpr auto kSpans = MakeTable(std::make_index_sequence<size_t(kGeneral)>());
@@ -338,8 +500,8 @@ constexpr auto kSpans = MakeTable(std::make_index_sequence<size_t(kGeneral)>());
 
 SpanFn SelectSpan(unsigned features) {
     if (features & kGeneral)
-        return (features & kLinear) ? &Span<kAllFeatures | kLinear | kGeneral>
-                                    : &Span<kAllFeatures | kGeneral>;
+        return (features & kLinear) ? &Spans<kAllFeatures | kLinear | kGeneral>
+                                    : &Spans<kAllFeatures | kGeneral>;
     if (!(features & kTexture))
         features &= ~kLinear;
     return kSpans[features];

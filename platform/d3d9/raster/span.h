@@ -53,7 +53,14 @@ struct SpanStart {
     int zIndex = 0;
 };
 
-using SpanFn = void (*)(const SpanContext&, int y, int x0, int x1, const SpanStart&);
+// One span: pixels [x0, x1) of row y.
+struct SpanRow {
+    int y = 0, x0 = 0, x1 = 0;
+    SpanStart start;
+};
+
+// Draws `count` spans of one primitive, each on its own row, in order.
+using SpanFn = void (*)(const SpanContext&, const SpanRow* rows, int count);
 
 SpanFn SelectSpan(unsigned features);
 

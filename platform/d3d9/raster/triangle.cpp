@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/d3d9/raster/pixel_math.h"
 
@@ -76,6 +77,21 @@ public:
         }
     }
 
+    // An edge across the rows (not horizontal) whose bound is the same in every row: a vertical one.
+    bool Steady() const { return kind_ != Kind::Flat && stepQ_ == 0 && stepR_ == 0; }
+    bool Flat() const { return kind_ == Kind::Flat; }
+
+    // A horizontal edge keeps the rows from firstRow on where k >= 0, k growing by its step per row:
+    // narrows [begin, end) to them.
+    void LimitRows(int64_t firstRow, int64_t& begin, int64_t& end) const {
+        if (stepQ_ > 0)
+            begin = std::max(begin, firstRow + CeilDiv(-q_, stepQ_));
+        else if (stepQ_ < 0)
+            end = std::min(end, firstRow + FloorDiv(q_, -stepQ_) + 1);
+        else if (q_ < 0)
+            end = begin;
+    }
+
     void NextRow() {
         q_ += stepQ_;
         if (kind_ == Kind::Flat)
@@ -123,10 +139,27 @@ bool Culled(Cull cull, bool clockwise) {
 void DrawRows(const DrawSetup& setup, const Planes& planes, const Edge* edges, int edgeCount, int64_t minY,
               int64_t maxY) {
     const Rect& clip = setup.clip;
-    const int rowBegin = int(std::max<int64_t>(clip.top, CeilDiv(minY, 256)));
-    const int rowEnd = int(std::min<int64_t>(clip.bottom, FloorDiv(maxY, 256) + 1));
+    const int64_t firstRow = std::max<int64_t>(clip.top, CeilDiv(minY, 256));
+    int64_t rowBegin = firstRow, rowEnd = std::min<int64_t>(clip.bottom, FloorDiv(maxY, 256) + 1);
     if (rowBegin >= rowEnd || clip.left >= clip.right)
         return;
+    // Horizontal edges only bound the rows, vertical ones bound every row alike; the others are walked
+    // down the rows.
+    for (int e = 0; e < edgeCount; ++e)
+        if (const EdgeWalker walker(edges[e], firstRow); walker.Flat())
+            walker.LimitRows(firstRow, rowBegin, rowEnd);
+    if (rowBegin >= rowEnd)
+        return;
+    int64_t steadyLo = clip.left, steadyHi = clip.right;
+    std::optional<EdgeWalker> walkers[4];
+    int walked = 0;
+    for (int e = 0; e < edgeCount; ++e) {
+        const EdgeWalker walker(edges[e], rowBegin);
+        if (walker.Steady())
+            walker.Clip(steadyLo, steadyHi);
+        else if (!walker.Flat())
+            walkers[walked++] = walker;
+    }
 
     SpanContext context = setup.context;
     if (planes.gouraud)
@@ -138,27 +171,40 @@ void DrawRows(const DrawSetup& setup, const Planes& planes, const Edge* edges, i
     context.dz = float(planes.z.dx);
     const SpanFn span = SelectSpan(PrimitiveFeatures(setup, planes.gouraud, planes.diffuse, planes.filter));
 
-    EdgeWalker walkers[4] = {EdgeWalker(edges[0], rowBegin), EdgeWalker(edges[1], rowBegin),
-                             EdgeWalker(edges[2], rowBegin),
-                             EdgeWalker(edges[edgeCount == 4 ? 3 : 0], rowBegin)};
     // Values of a row are taken at its reference column and stepped from there, so that they do not
-    // depend on where a span starts (two triangles meeting in a row give what one span would).
+    // depend on where a span starts (two triangles meeting in a row give what one span would). The
+    // column's part of each value is the same for every row.
     const int64_t ref = clip.left;
-    for (int py = rowBegin; py < rowEnd; ++py) {
-        int64_t lo = clip.left, hi = clip.right;
-        for (int e = 0; e < edgeCount; ++e) {
-            walkers[e].Clip(lo, hi);
-            walkers[e].NextRow();
+    const double x = double(ref);
+    const double sColumn = planes.AtColumn(planes.s, x), tColumn = planes.AtColumn(planes.t, x),
+                 zColumn = planes.AtColumn(planes.z, x);
+    const double zClipColumn = planes.AtColumn(planes.zClip, 0);
+    // Without a step down the rows (unrotated pictures), s is the same in every row: the step adds a zero.
+    const bool sSteady = planes.s.dy == 0.0;
+    const int64_t sRow = ToFixed16(planes.AtRow(sColumn, planes.s, rowBegin));
+    double colourColumn[4] = {0, 0, 0, 0};
+    if (planes.gouraud)
+        for (int k = 0; k < 4; ++k)
+            colourColumn[k] = planes.AtColumn(planes.colour[k], x);
+    // Rows are drawn in batches, each in one call.
+    constexpr int kBatch = 16;
+    SpanRow batch[kBatch];
+    int batched = 0;
+    for (int py = int(rowBegin); py < int(rowEnd); ++py) {
+        int64_t lo = steadyLo, hi = steadyHi;
+        for (int e = 0; e < walked; ++e) {
+            walkers[e]->Clip(lo, hi);
+            walkers[e]->NextRow();
         }
         if (planes.needsZClip && lo < hi) {
             // The near and far planes: keep the centres with 0 <= zClip <= 1.
-            const double row = planes.At(planes.zClip, 0, py);
+            const double zClip = planes.AtRow(zClipColumn, planes.zClip, py);
             const double dz = planes.zClip.dx;
             if (dz == 0) {
-                if (row < 0 || row > 1)
+                if (zClip < 0 || zClip > 1)
                     continue;
             } else {
-                double first = (0 - row) / dz, last = (1 - row) / dz;
+                double first = (0 - zClip) / dz, last = (1 - zClip) / dz;
                 if (first > last)
                     std::swap(first, last);
                 first = std::clamp(first, double(lo), double(hi));
@@ -169,19 +215,25 @@ void DrawRows(const DrawSetup& setup, const Planes& planes, const Edge* edges, i
         }
         if (lo >= hi)
             continue;
-        const double x = double(ref);
         const int64_t offset = lo - ref;
-        SpanStart start;
-        start.s = ToFixed16(planes.At(planes.s, x, py)) + context.ds * offset;
-        start.t = ToFixed16(planes.At(planes.t, x, py)) + context.dt * offset;
-        start.z = float(planes.At(planes.z, x, py));
+        SpanRow& row = batch[batched++];
+        row = {py, int(lo), int(hi), {}};
+        SpanStart& start = row.start;
+        start.s = (sSteady ? sRow : ToFixed16(planes.AtRow(sColumn, planes.s, py))) + context.ds * offset;
+        start.t = ToFixed16(planes.AtRow(tColumn, planes.t, py)) + context.dt * offset;
+        start.z = float(planes.AtRow(zColumn, planes.z, py));
         start.zIndex = int(offset);
         if (planes.gouraud)
             for (int k = 0; k < 4; ++k)
-                start.colour[k] = int32_t(ToFixed16(planes.At(planes.colour[k], x, py)) +
+                start.colour[k] = int32_t(ToFixed16(planes.AtRow(colourColumn[k], planes.colour[k], py)) +
                                           int64_t(context.dColour[k]) * offset);
-        span(context, py, int(lo), int(hi), start);
+        if (batched == kBatch) {
+            span(context, batch, batched);
+            batched = 0;
+        }
     }
+    if (batched > 0)
+        span(context, batch, batched);
 }
 
 bool NearlyEqual(double a, double b) {

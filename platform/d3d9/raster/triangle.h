@@ -25,7 +25,10 @@ struct Planes {
     uint32_t diffuse = 0;
     Filter filter = Filter::Point;
 
-    double At(const Plane& p, double x, double y) const { return p.base + p.dx * (x - ox) + p.dy * (y - oy); }
+    // value(x, y), evaluated as (base + dx * (x - ox)) + dy * (y - oy): the column's part first, so that
+    // it can be taken once for all rows.
+    double AtColumn(const Plane& p, double x) const { return p.base + p.dx * (x - ox); }
+    double AtRow(double columnPart, const Plane& p, double y) const { return columnPart + p.dy * (y - oy); }
 };
 
 // The planes of triangle (a, b, c) in this vertex order; none when it is degenerate or out of range.

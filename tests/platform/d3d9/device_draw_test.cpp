@@ -191,6 +191,24 @@ TEST_F(DrawTest, BlendsSourceAlphaOverTarget) {
     texture->Release();
 }
 
+TEST_F(DrawTest, TexelsChangedUnderALockAreDrawnAsTheyAreNow) {
+    // Opaque at first, then a translucent middle written through a lock of some rows.
+    IDirect3DTexture9* texture = MakeTexture(8, 4, std::vector<uint32_t>(32, 0xFF102030u));
+    Sprite s{.x = 100, .y = 50, .width = 8, .height = 4, .texture = texture};
+    DrawSprite(device_, s);
+    EXPECT_EQ(Pixel(103, 51), 0xFF102030u);
+    D3DLOCKED_RECT locked{};
+    const RECT rows = {0, 1, 8, 3};
+    ASSERT_EQ(texture->LockRect(0, &locked, &rows, 0), D3D_OK);
+    static_cast<uint32_t*>(locked.pBits)[3] = 0x00FFFFFFu; // row 1, column 3: clear
+    texture->UnlockRect(0);
+    s.x = 200;
+    DrawSprite(device_, s);
+    EXPECT_EQ(Pixel(203, 51), kBackground);
+    EXPECT_EQ(Pixel(204, 51), 0xFF102030u);
+    texture->Release();
+}
+
 struct ModulateCase {
     const char* name;
     uint32_t texel;

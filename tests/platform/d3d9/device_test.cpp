@@ -221,7 +221,16 @@ TEST_F(DeviceTest, BackBufferSurfaceShowsTheLiveFrame) {
     D3DLOCKED_RECT locked{};
     ASSERT_EQ(surface->LockRect(&locked, nullptr, 0), D3D_OK);
     EXPECT_EQ(locked.Pitch, 640 * 4);
-    EXPECT_EQ(static_cast<uint32_t*>(locked.pBits)[640 * 479 + 639], 0xFF112233u);
+    const uint32_t* pixels = static_cast<uint32_t*>(locked.pBits);
+    EXPECT_EQ(pixels[640 * 479 + 639], 0xFF112233u);
+    // Clears while the surface is locked show through its pointer at once, and after it again.
+    ClearTo(0xFF445566u);
+    EXPECT_EQ(pixels[0], 0xFF445566u);
+    EXPECT_EQ(pixels[640 * 479 + 639], 0xFF445566u);
+    surface->UnlockRect();
+    ClearTo(0xFF778899u);
+    ASSERT_EQ(surface->LockRect(&locked, nullptr, 0), D3D_OK);
+    EXPECT_EQ(static_cast<uint32_t*>(locked.pBits)[640 * 240 + 320], 0xFF778899u);
     surface->UnlockRect();
     surface->Release();
 }

@@ -16,12 +16,14 @@ struct Canvas {
     std::vector<uint32_t> colour;
     std::vector<float> depth;
     std::vector<float> depthMin, depthMax; // per row
+    std::vector<raster::RowClear> owed;    // per row, when clears are lazy
 
-    Canvas(int w, int h, uint32_t fill = 0xFF000000u)
+    Canvas(int w, int h, uint32_t fill = 0xFF000000u, bool lazyClears = false)
         : width(w), height(h), colour(size_t(w) * h, fill), depth(size_t(w) * h, 1.0f), depthMin(h, 1.0f),
-          depthMax(h, 1.0f) {}
+          depthMax(h, 1.0f), owed(lazyClears ? h : 0) {}
     raster::Target Target() {
-        return {colour.data(), depth.data(), width, height, width, depthMin.data(), depthMax.data()};
+        return {colour.data(), depth.data(),    width,           height,
+                width,         depthMin.data(), depthMax.data(), owed.empty() ? nullptr : owed.data()};
     }
     // Exact row bounds after the depth plane was written directly.
     void ResetBounds() {

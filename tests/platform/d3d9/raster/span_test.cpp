@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <random>
 
+#include "platform/d3d9/raster/clear.h"
 #include "platform/d3d9/raster/combine.h"
 #include "platform/d3d9/raster/output.h"
 #include "platform/d3d9/raster/rasterizer.h"
@@ -25,6 +27,7 @@ E Pick(std::mt19937& rng, std::initializer_list<E> values) {
 
 struct Scene {
     std::vector<uint32_t> texels;
+    std::vector<raster::TexelRun> opaqueRuns;
     raster::Texture texture;
     raster::State state;
     std::vector<raster::Vertex> vertices;
@@ -54,6 +57,12 @@ Scene RandomScene(std::mt19937& rng, int width, int height) {
                 t &= 0x00FFFFFFu;
         }
     s.texture = {s.texels.data(), tw, th};
+    // What the device's textures know of their opaque texels, for the copies of opaque runs.
+    if (word(rng) % 4) {
+        s.opaqueRuns.resize(size_t(th));
+        raster::FindOpaqueRuns(s.texels.data(), tw, 0, th, s.opaqueRuns.data());
+        s.texture.opaqueRuns = s.opaqueRuns.data();
+    }
 
     raster::State& st = s.state;
     st = rastertest::ScreenState(width, height);
@@ -164,17 +173,35 @@ TEST(FastPath, MatchesGeneralPathBitForBit) {
     std::uniform_int_distribution<uint32_t> word;
     constexpr int kWidth = 80, kHeight = 60;
     for (int scene = 0; scene < 600; ++scene) {
-        Canvas fast(kWidth, kHeight), general(kWidth, kHeight);
-        // Depth random, in rows of one value, or cleared.
+        // Depth random, in rows of one value, or cleared. The fast side keeps owed clears (which also
+        // keeps runs of one depth aside) in every cleared scene and in half the others.
         const bool uniformRows = scene % 3 == 1, cleared = scene % 3 == 2;
+        Canvas fast(kWidth, kHeight, 0xFF000000u, cleared || scene % 2 == 0), general(kWidth, kHeight);
         for (size_t i = 0; i < fast.colour.size(); ++i) {
             fast.colour[i] = general.colour[i] = word(rng);
             const int row = int(i) / kWidth;
             const uint32_t r = uniformRows ? uint32_t(row * 7919 + scene) : word(rng);
-            fast.depth[i] = general.depth[i] = cleared ? 1.0f : float(r % 3 == 0 ? 500 : r % 1000) / 999.0f;
+            fast.depth[i] = general.depth[i] = float(r % 3 == 0 ? 500 : r % 1000) / 999.0f;
         }
         fast.ResetBounds();
         general.ResetBounds();
+        if (cleared) {
+            // The frame's clear, and now and then a clear of a part (colour, depth or both).
+            const uint32_t colour = word(rng);
+            const float z = word(rng) % 2 ? 1.0f : float(word(rng) % 1000) / 999.0f;
+            for (Canvas* c : {&fast, &general})
+                raster::Clear(c->Target(), {0, 0, kWidth, kHeight}, true, colour, true, z);
+            if (word(rng) % 2) {
+                const int left = word(rng) % 2 ? 0 : int(word(rng) % kWidth);
+                const raster::Rect part{left, int(word(rng) % kHeight), left + 1 + int(word(rng) % kWidth),
+                                        int(word(rng) % kHeight) + 1};
+                const bool withColour = word(rng) % 2, withDepth = !withColour || word(rng) % 2;
+                const uint32_t partColour = word(rng);
+                const float partZ = float(word(rng) % 1000) / 999.0f;
+                for (Canvas* c : {&fast, &general})
+                    raster::Clear(c->Target(), part, withColour, partColour, withDepth, partZ);
+            }
+        }
         for (int draw = 0; draw < 4; ++draw) {
             const Scene s = RandomScene(rng, kWidth, kHeight);
             if (s.lines) {
@@ -189,6 +216,7 @@ TEST(FastPath, MatchesGeneralPathBitForBit) {
                                           raster::PathChoice::General);
             }
         }
+        raster::Settle(fast.Target());
         ASSERT_EQ(fast.colour, general.colour) << "scene " << scene;
         ASSERT_EQ(fast.depth, general.depth) << "scene " << scene;
         for (int y = 0; y < kHeight; ++y) {
@@ -210,7 +238,9 @@ TEST(FastPath, ButtonLikeSpritesMatchGeneralPath) {
             const uint32_t alpha = edge >= 3 ? 255 : uint32_t(edge * 80);
             texels[size_t(y) * kTexWidth + x] = (alpha << 24) | uint32_t(x * 0x030507 + y * 0x110000);
         }
-    const raster::Texture texture{texels.data(), kTexWidth, kTexHeight};
+    std::vector<raster::TexelRun> runs(kTexHeight);
+    raster::FindOpaqueRuns(texels.data(), kTexWidth, 0, kTexHeight, runs.data());
+    const raster::Texture texture{texels.data(), kTexWidth, kTexHeight, runs.data()};
     raster::State st = rastertest::ScreenState(kWidth, kHeight);
     st.texture = &texture;
     st.sampler = {raster::Filter::Linear, raster::Filter::Linear, raster::Address::Clamp,
@@ -237,16 +267,91 @@ TEST(FastPath, ButtonLikeSpritesMatchGeneralPath) {
         }
 }
 
+// Untextured rectangles with the engine's states (backgrounds, panels, fades) over random depth, depth
+// of one value per row, and two cleared frames whose clears the fast side keeps lazily.
+TEST(FastPath, SolidRectanglesMatchGeneralPath) {
+    constexpr int kWidth = 64, kHeight = 24;
+    struct Rectangle {
+        uint32_t colour;
+        float left, top, right, bottom, z;
+        bool blend;
+    };
+    const Rectangle kFrame[] = {
+        {0xFFDCD6C8u, 0, 0, kWidth, kHeight, 0.5f, true},  // an opaque background
+        {0x805A3B5Bu, 0, 4, kWidth, 20, 0.5f, true},       // a translucent band over whole rows
+        {0x805A3B5Bu, 5.3f, 2, 40, 30, 0.5f, true},        // a translucent panel
+        {0x00FFFFFFu, 3, 3, 50, 20, 0.5f, true},           // one faded out
+        {0xFF2D32AAu, 7, 1, 30, 9, 0.25f, false},          // unblended, nearer
+        {0x40FFFFFFu, 0, 0, kWidth, kHeight, 0.75f, true}, // behind what is there
+    };
+    std::mt19937 rng(3);
+    std::uniform_int_distribution<uint32_t> word;
+    for (int depthKind = 0; depthKind < 3; ++depthKind) {
+        const bool cleared = depthKind == 2;
+        Canvas fast(kWidth, kHeight, 0, true), general(kWidth, kHeight);
+        for (size_t i = 0; i < fast.colour.size(); ++i) {
+            fast.colour[i] = general.colour[i] = word(rng);
+            fast.depth[i] = general.depth[i] =
+                depthKind == 0 ? float(word(rng) % 1000) / 999.0f : float(i / kWidth % 3) / 2.0f;
+        }
+        fast.ResetBounds();
+        general.ResetBounds();
+        for (int frame = 0; frame < (cleared ? 2 : 1); ++frame) {
+            if (cleared)
+                for (Canvas* c : {&fast, &general})
+                    raster::Clear(c->Target(), {0, 0, kWidth, kHeight}, true, 0x002D32AAu, true, 1.0f);
+            // The second frame draws over part of it only.
+            for (size_t k = frame == 0 ? 0 : 2; k < std::size(kFrame); ++k) {
+                const Rectangle& r = kFrame[k];
+                raster::State st = rastertest::ScreenState(kWidth, kHeight);
+                st.stage.alphaOp = raster::StageOp::Modulate;
+                st.alphaTest = true;
+                st.blend = r.blend;
+                st.srcBlend = raster::BlendFactor::SrcAlpha;
+                st.dstBlend = raster::BlendFactor::InvSrcAlpha;
+                st.depthEnable = true;
+                const raster::Vertex quad[4] = {{r.left, r.top, r.z, r.colour},
+                                                {r.left, r.bottom, r.z, r.colour},
+                                                {r.right, r.top, r.z, r.colour},
+                                                {r.right, r.bottom, r.z, r.colour}};
+                raster::DrawTriangleStrip(st, fast.Target(), quad, 4, raster::PathChoice::Fastest);
+                raster::DrawTriangleStrip(st, general.Target(), quad, 4, raster::PathChoice::General);
+                Canvas seen = fast; // written out aside, so that the fast side keeps what it owes
+                raster::Settle(seen.Target());
+                ASSERT_EQ(seen.colour, general.colour) << depthKind << " " << frame << " " << k;
+                ASSERT_EQ(seen.depth, general.depth) << depthKind << " " << frame << " " << k;
+            }
+        }
+    }
+}
+
 TEST(FastPath, SrcAlphaBlendEqualsGeneralBlendForEveryValue) {
     for (uint32_t a = 0; a < 256; ++a)
         for (uint32_t s = 0; s < 256; ++s)
             for (uint32_t d = 0; d < 256; d += 5) {
                 const uint32_t src = (a << 24) | (s << 16) | ((255 - s) << 8) | s;
                 const uint32_t dst = (d << 24) | (d << 16) | (s << 8) | (255 - d);
-                ASSERT_EQ(
-                    raster::BlendSrcAlpha(src, dst),
-                    raster::Blend(src, dst, raster::BlendFactor::SrcAlpha, raster::BlendFactor::InvSrcAlpha))
+                const uint32_t blended = raster::BlendSrcAlpha(src, dst);
+                ASSERT_EQ(blended, raster::Blend(src, dst, raster::BlendFactor::SrcAlpha,
+                                                 raster::BlendFactor::InvSrcAlpha))
                     << a << " " << s << " " << d;
+                // Four at a time and along a run of one colour, as spans blend.
+                uint32_t run[5] = {dst, dst, dst, dst, dst};
+                raster::BlendConstantRun(run, src, 5);
+                ASSERT_EQ(run[0], blended) << a << " " << s << " " << d;
+                ASSERT_EQ(run[4], blended) << a << " " << s << " " << d;
+#if defined(__SSE2__)
+                // Lanes 0..3: each pixel with its own alpha.
+                const uint32_t srcs[4] = {src, ~src, src ^ 0x00FF00FFu, src};
+                const uint32_t dsts[4] = {~dst, dst, dst ^ 0x0000FF00u, dst};
+                const __m128i four =
+                    raster::BlendSrcAlpha4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(srcs)),
+                                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(dsts)));
+                uint32_t lanes[4];
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes), four);
+                for (int k = 0; k < 4; ++k)
+                    ASSERT_EQ(lanes[k], raster::BlendSrcAlpha(srcs[k], dsts[k])) << a << " " << s << " " << d;
+#endif
             }
 }
 
@@ -254,14 +359,48 @@ TEST(FastPath, ModulateEqualsTheStageOperationForEveryValue) {
     raster::Stage stage;
     stage.alphaOp = raster::StageOp::Modulate;
     ASSERT_TRUE(raster::IsModulate(stage));
+    raster::Stage bright = stage;
+    bright.colourOp = bright.alphaOp = raster::StageOp::Modulate2x;
+    ASSERT_TRUE(raster::IsModulate(bright, raster::StageOp::Modulate2x));
     for (uint32_t a = 0; a < 256; ++a)
         for (uint32_t b = 0; b < 256; ++b) {
             const uint32_t texel = (a << 24) | (b << 16) | ((255 - a) << 8) | (a ^ b);
             const uint32_t diffuse = (b << 24) | (a << 16) | (b << 8) | (255 - b);
             ASSERT_EQ(raster::Modulate(texel, diffuse), raster::Combine(stage, texel, diffuse))
                 << a << " " << b;
+#if defined(__SSE2__)
+            const __m128i diffuse16 = _mm_unpacklo_epi8(_mm_set1_epi32(int(diffuse)), _mm_setzero_si128());
+            const uint32_t texels[4] = {texel, ~texel, texel ^ 0xFF00FF00u, texel};
+            uint32_t lanes[4];
+            _mm_storeu_si128(
+                reinterpret_cast<__m128i*>(lanes),
+                raster::Modulate4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(texels)), diffuse16));
+            for (int k = 0; k < 4; ++k)
+                ASSERT_EQ(lanes[k], raster::Modulate(texels[k], diffuse)) << a << " " << b;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes),
+                             raster::Modulate4<true>(
+                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels)), diffuse16));
+            for (int k = 0; k < 4; ++k)
+                ASSERT_EQ(lanes[k], raster::Combine(bright, texels[k], diffuse)) << a << " " << b;
+#endif
+            ASSERT_EQ(raster::Modulate2x(texel, diffuse), raster::Combine(bright, texel, diffuse))
+                << a << " " << b;
         }
 }
+
+#if defined(__x86_64__)
+// Eight samples through the AVX2 form; false when the processor has no AVX2.
+[[gnu::target("avx2")]] bool EightSamples(const uint32_t* texels, int width, const int32_t* at,
+                                          const int32_t* fx, const int32_t* fy, uint32_t* out) {
+    if (!__builtin_cpu_supports("avx2"))
+        return false;
+    const __m256i index = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    const __m256i wx = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(fx));
+    const __m256i wy = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(fy));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), raster::Bilinear8(texels, width, index, wx, wy));
+    return true;
+}
+#endif
 
 TEST(FastPath, BilinearEqualsTheScalarForm) {
     std::mt19937 rng(7);
@@ -271,14 +410,47 @@ TEST(FastPath, BilinearEqualsTheScalarForm) {
         const uint32_t fx = word(rng) % 256, fy = word(rng) % 256;
         ASSERT_EQ(raster::Bilinear(row0, row1, fx, fy),
                   raster::BilinearScalar(row0[0], row0[1], row1[0], row1[1], fx, fy));
-        // Two samples at once, as a span on one texel row takes them.
-        const uint32_t wide0[4] = {row0[0], row0[1], word(rng), word(rng)};
-        const uint32_t wide1[4] = {row1[0], row1[1], word(rng), word(rng)};
-        const uint32_t fx2 = word(rng) % 256;
-        uint32_t pair[2];
-        raster::Bilinear2(wide0, wide1, 0, fx, 2, fx2, fy, pair);
-        ASSERT_EQ(pair[0], raster::BilinearScalar(wide0[0], wide0[1], wide1[0], wide1[1], fx, fy));
-        ASSERT_EQ(pair[1], raster::BilinearScalar(wide0[2], wide0[3], wide1[2], wide1[3], fx2, fy));
+#if defined(__SSE2__)
+        // Four samples at once, each from its own place in a texture, as a span takes them.
+        constexpr int kWidth = 5;
+        uint32_t texels[kWidth * 3];
+        for (uint32_t& t : texels)
+            t = word(rng);
+        alignas(16) int32_t at[4], fxs[4], fys[4];
+        for (int k = 0; k < 4; ++k) {
+            at[k] = int32_t(word(rng) % 2) * kWidth + int32_t(word(rng) % (kWidth - 1));
+            fxs[k] = int32_t(word(rng) % 256);
+            fys[k] = int32_t(word(rng) % 256);
+        }
+        const auto load = [](const int32_t* v) {
+            return _mm_load_si128(reinterpret_cast<const __m128i*>(v));
+        };
+        uint32_t four[4];
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(four),
+                         raster::Bilinear4(texels, kWidth, load(at), load(fxs), load(fys)));
+        for (int k = 0; k < 4; ++k) {
+            const uint32_t* p = texels + at[k];
+            ASSERT_EQ(four[k], raster::BilinearScalar(p[0], p[1], p[kWidth], p[kWidth + 1], uint32_t(fxs[k]),
+                                                      uint32_t(fys[k])));
+        }
+#endif
+#if defined(__x86_64__)
+        // And eight at once, where the processor can.
+        int32_t at8[8], fx8[8], fy8[8];
+        for (int k = 0; k < 8; ++k) {
+            at8[k] = int32_t(word(rng) % 2) * kWidth + int32_t(word(rng) % (kWidth - 1));
+            fx8[k] = int32_t(word(rng) % 256);
+            fy8[k] = int32_t(word(rng) % 256);
+        }
+        uint32_t eight[8];
+        if (EightSamples(texels, kWidth, at8, fx8, fy8, eight))
+            for (int k = 0; k < 8; ++k) {
+                const uint32_t* p = texels + at8[k];
+                ASSERT_EQ(eight[k], raster::BilinearScalar(p[0], p[1], p[kWidth], p[kWidth + 1],
+                                                           uint32_t(fx8[k]), uint32_t(fy8[k])))
+                    << k;
+            }
+#endif
     }
 }
 
