@@ -107,7 +107,7 @@ protected:
         while (!x.WindowManagerRunning() && Clock::now() < end) {
             if (manager <= 0)
                 manager = e2e::Spawn({"openbox"}, env);
-            ASSERT_GT(manager, 0);
+            ASSERT_GT(manager, 0) << "openbox could not be started (Debian package openbox)";
             if (e2e::WaitExit(manager, 100) != -1000)
                 manager = -1; // it ended: once more
         }

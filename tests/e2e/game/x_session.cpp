@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -66,8 +67,15 @@ pid_t SpawnWith(const std::vector<std::string>& argv, const std::map<std::string
     posix_spawn_file_actions_init(&actions);
     if (outFd >= 0)
         posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    // Each child leads a group of its own: a test's group can be orphaned when some other process of
+    // it ends, and the kernel then hangs up every stopped member, the game a test has stopped included.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
     pid_t pid = -1;
-    const int failed = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data());
+    const int failed = posix_spawnp(&pid, args[0], &actions, &attributes, args.data(), envp.data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     return failed ? -1 : pid;
 }
@@ -151,10 +159,24 @@ int IgnoreError(::Display*, XErrorEvent*) {
     return 0;
 }
 
-bool DisplayInUse(int number) {
-    const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
-    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-    return access(lock.c_str(), F_OK) == 0 || access(socket.c_str(), F_OK) == 0;
+// What a child writes to fd until it closes it, a line ends (when asked) or the time is up.
+std::string ReadFor(int fd, std::chrono::milliseconds limit, bool oneLine) {
+    const auto end = Clock::now() + limit;
+    std::string out;
+    char buffer[4096];
+    while (!(oneLine && out.find('\n') != std::string::npos)) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+        pollfd ready{fd, POLLIN, 0};
+        if (left <= 0 || poll(&ready, 1, int(left)) <= 0)
+            break;
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        out.append(buffer, size_t(got));
+    }
+    if (oneLine)
+        out = out.substr(0, out.find('\n'));
+    return out;
 }
 
 } // namespace
@@ -205,19 +227,7 @@ std::string Capture(const std::vector<std::string>& argv, const std::map<std::st
     const pid_t pid = SpawnWith(argv, env, fds[1]);
     close(fds[1]);
     // A tool that hangs (on a server that does not answer) is given up after a while.
-    const auto end = Clock::now() + std::chrono::seconds(30);
-    std::string out;
-    char buffer[4096];
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
-        pollfd ready{fds[0], POLLIN, 0};
-        if (left <= 0 || poll(&ready, 1, int(left)) <= 0)
-            break;
-        const ssize_t got = read(fds[0], buffer, sizeof buffer);
-        if (got <= 0)
-            break;
-        out.append(buffer, size_t(got));
-    }
+    std::string out = ReadFor(fds[0], std::chrono::seconds(30), false);
     close(fds[0]);
     if (pid > 0 && WaitExit(pid, 10000) == -1000) {
         kill(pid, SIGKILL);
@@ -234,30 +244,29 @@ XSession::XSession(const std::string& screen) {
     if (!m_problem.empty())
         return;
     m_problem = "Xvfb did not start";
-    // Another server may take the same free number meanwhile: then it fails and the next one is tried.
-    for (int number = 90 + int(getpid() % 100), attempt = 0; attempt < 8; ++number) {
-        if (DisplayInUse(number))
-            continue;
-        ++attempt;
-        const std::string display = ":" + std::to_string(number);
-        const pid_t server = Spawn({"Xvfb", display, "-screen", "0", screen, "-nolisten", "tcp"}, {});
-        if (server <= 0)
-            return;
-        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-        int status = -1000;
-        for (int tries = 0; tries < 250 && access(socket.c_str(), F_OK) != 0 && status == -1000; ++tries)
-            status = WaitExit(server, 20);
-        if (status == -1000 && access(socket.c_str(), F_OK) == 0) {
-            m_display = display;
-            m_server = server;
-            m_problem.clear();
-            return;
-        }
-        if (status == -1000) {
-            kill(server, SIGTERM);
+    // The server picks a free display number itself and writes it once it takes connections, so the
+    // servers of tests run side by side never share one.
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        return;
+    const pid_t server =
+        SpawnWith({"Xvfb", "-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp"}, {}, fds[1]);
+    close(fds[1]);
+    const std::string number = ReadFor(fds[0], std::chrono::seconds(30), true);
+    close(fds[0]);
+    if (server <= 0)
+        return;
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) {
+        kill(server, SIGTERM);
+        if (WaitExit(server, 5000) == -1000) {
+            kill(server, SIGKILL);
             WaitExit(server, 5000);
         }
+        return;
     }
+    m_display = ":" + number;
+    m_server = server;
+    m_problem.clear();
 }
 
 XSession::~XSession() {
