@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/d3d9/device.h"
 #include "platform/dxut/command_line.h"
 #include "platform/dxut/dxut.h"
 #include "platform/dxut/letterbox.h"
@@ -273,6 +274,42 @@ TEST_F(Framework, AnUncoveredWindowGetsTheLastFrameAgainBeforeTheNextOne) {
     SDL_PushEvent(&exposed);
     DXUTMainLoop();
     EXPECT_EQ(atFrameMove, 0x00FF00u);
+}
+
+// At the back buffer's size the device draws into the window's own pixels; once the window is resized
+// those go, and the last picture, taken back from them first, is shown again scaled.
+TEST_F(Framework, AResizedWindowGetsThePictureTheDeviceDrewIntoTheOldOne) {
+    Start();
+    if (!Readable())
+        GTEST_SKIP() << "the shown picture cannot be read back";
+    g_clearColour = 0xFF0000FF;
+    DXUTRender3DEnvironment();
+    auto* device = dynamic_cast<d3d9::Device*>(DXUTGetD3D9Device());
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(static_cast<void*>(device->ColourPlane()), SDL_GetWindowSurface(Sdl())->pixels);
+    g_clearColour = 0xFF00FF00; // drawn into the window's pixels alone
+    DXUTRender3DEnvironment();
+
+    // Behind the framework's back: the device keeps drawing into the window as it was.
+    ASSERT_EQ(SDL_SetWindowFullscreen(Sdl(), SDL_WINDOW_FULLSCREEN_DESKTOP), 0);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(Sdl(), &width, &height);
+    ASSERT_GT(width, 640);
+    const dxut::Placement p = dxut::Letterbox(width, height, 640, 480);
+    uint32_t middle = 0, corner = 0;
+    g_onFrameMove = [&] {
+        middle = ShownPixel(p.x + p.width / 2, p.y + p.height / 2);
+        corner = ShownPixel(p.x + p.width - 1, p.y + p.height - 1);
+        DXUTShutdown(0);
+    };
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    exposed.window.windowID = SDL_GetWindowID(Sdl());
+    SDL_PushEvent(&exposed);
+    DXUTMainLoop();
+    EXPECT_EQ(middle, 0x00FF00u);
+    EXPECT_EQ(corner, 0x00FF00u);
 }
 
 TEST_F(Framework, NestedFramesRunInsideAFrameMoveButNotInsideDrawing) {
