@@ -168,6 +168,22 @@ protected:
         SDL_GetRGB(value, surface->format, &r, &g, &b);
         return (uint32_t(r) << 16) | (uint32_t(g) << 8) | b;
     }
+
+    // Uncovers the window, then runs the main loop to its first frame move, where `atFrameMove` runs.
+    static void UncoverThenFrameMove(const std::function<void()>& atFrameMove) {
+        int frames = 0;
+        g_onFrameMove = [&] {
+            if (++frames == 1)
+                atFrameMove();
+            DXUTShutdown(0);
+        };
+        SDL_Event exposed{};
+        exposed.type = SDL_WINDOWEVENT;
+        exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+        exposed.window.windowID = SDL_GetWindowID(Sdl());
+        SDL_PushEvent(&exposed);
+        DXUTMainLoop();
+    }
 };
 
 TEST_F(Framework, DeviceCreationCallsTheDeviceCallbacksInOrder) {
@@ -261,18 +277,7 @@ TEST_F(Framework, AnUncoveredWindowGetsTheLastFrameAgainBeforeTheNextOne) {
     // Changed behind the presenter's back: only showing the back buffer again brings it to the window.
     DXUTGetD3D9Device()->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF00FF00, 1.0f, 0);
     uint32_t atFrameMove = 0;
-    int frames = 0;
-    g_onFrameMove = [&] {
-        if (++frames == 1)
-            atFrameMove = ShownPixel(10, 10);
-        DXUTShutdown(0);
-    };
-    SDL_Event exposed{};
-    exposed.type = SDL_WINDOWEVENT;
-    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
-    exposed.window.windowID = SDL_GetWindowID(Sdl());
-    SDL_PushEvent(&exposed);
-    DXUTMainLoop();
+    UncoverThenFrameMove([&] { atFrameMove = ShownPixel(10, 10); });
     EXPECT_EQ(atFrameMove, 0x00FF00u);
 }
 
@@ -297,17 +302,10 @@ TEST_F(Framework, AResizedWindowGetsThePictureTheDeviceDrewIntoTheOldOne) {
     ASSERT_GT(width, 640);
     const dxut::Placement p = dxut::Letterbox(width, height, 640, 480);
     uint32_t middle = 0, corner = 0;
-    g_onFrameMove = [&] {
+    UncoverThenFrameMove([&] {
         middle = ShownPixel(p.x + p.width / 2, p.y + p.height / 2);
         corner = ShownPixel(p.x + p.width - 1, p.y + p.height - 1);
-        DXUTShutdown(0);
-    };
-    SDL_Event exposed{};
-    exposed.type = SDL_WINDOWEVENT;
-    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
-    exposed.window.windowID = SDL_GetWindowID(Sdl());
-    SDL_PushEvent(&exposed);
-    DXUTMainLoop();
+    });
     EXPECT_EQ(middle, 0x00FF00u);
     EXPECT_EQ(corner, 0x00FF00u);
 }
