@@ -37,8 +37,9 @@ public:
 private:
     Presenter(HWND window, SDL_Window* sdl);
 
-    // Pushes the surface the device draws into; false, with the picture back in the device, when the
-    // surface is gone (SDL frees its memory only at the next SDL_GetWindowSurface).
+    // Pushes the surface the device draws into; false when the device no longer draws there or the
+    // surface is gone (SDL frees its memory only at the next SDL_GetWindowSurface, so the picture can
+    // still be taken back from it).
     bool PushLent();
     void Lend(d3d9::Device* device, SDL_Surface* target);
     void TakeBack();
