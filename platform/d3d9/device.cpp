@@ -1,5 +1,6 @@
 #include "platform/d3d9/device.h"
 
+#include <cstring>
 #include <new>
 
 #include "platform/d3d9/raster/clear.h"
@@ -57,6 +58,7 @@ HRESULT Device::ApplyPresentParameters(D3DPRESENT_PARAMETERS* params) {
         return D3DERR_OUTOFVIDEOMEMORY;
     }
     colour_.swap(colour);
+    external_ = nullptr;
     depth_.swap(depthPlane);
     depthMin_.swap(depthMin);
     depthMax_.swap(depthMax);
@@ -86,10 +88,20 @@ void Device::ReleaseBindings() {
 
 raster::Target Device::BackBuffer() {
     if (!hasDepth_)
-        return {colour_.data(), nullptr, int(width_), int(height_),
-                int(width_),    nullptr, nullptr,     owed_.data()};
-    return {colour_.data(), depth_.data(),    int(width_),      int(height_),
-            int(width_),    depthMin_.data(), depthMax_.data(), owed_.data()};
+        return {ColourPlane(), nullptr, int(width_), int(height_),
+                int(width_),   nullptr, nullptr,     owed_.data()};
+    return {ColourPlane(), depth_.data(),    int(width_),      int(height_),
+            int(width_),   depthMin_.data(), depthMax_.data(), owed_.data()};
+}
+
+void Device::UseColourPlane(uint32_t* pixels) {
+    uint32_t* from = ColourPlane();
+    uint32_t* to = pixels ? pixels : colour_.data();
+    if (to == from)
+        return;
+    // Clears still owed stay owed: they are kept beside the plane, not in it.
+    std::memcpy(to, from, colour_.size() * sizeof(uint32_t));
+    external_ = pixels;
 }
 
 raster::Target Device::LockBackBuffer() {

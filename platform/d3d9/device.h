@@ -68,6 +68,11 @@ public:
     // eager until the matching unlock, so that the locked pixels are what the drawing left.
     raster::Target LockBackBuffer();
     void UnlockBackBuffer();
+    // Draws from now on into `pixels` (rows of the back buffer's width, packed), which receive the
+    // picture so far; null goes back to the device's own memory, with the picture. A reset goes back
+    // too. Lets a window's own pixels be the back buffer, so that a frame is not copied to be shown.
+    void UseColourPlane(uint32_t* pixels);
+    uint32_t* ColourPlane() { return external_ ? external_ : colour_.data(); }
 
 private:
     Device() = default;
@@ -86,6 +91,7 @@ private:
     bool hasDepth_ = false;
     bool inScene_ = false;
     std::vector<uint32_t> colour_;
+    uint32_t* external_ = nullptr; // drawn into instead of colour_ when set
     std::vector<float> depth_;
     std::vector<float> depthMin_; // per row, bounds of the depth values
     std::vector<float> depthMax_;

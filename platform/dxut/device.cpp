@@ -170,13 +170,16 @@ HRESULT DXUTCreateDevice(bool windowed, int suggestedWidth, int suggestedHeight)
         return hr;
     }
 
+    // An earlier presenter goes first: the device it lent the window's pixels to takes them back
+    // before a new look at the window's surface can free them.
+    delete s.presenter;
+    s.presenter = nullptr;
     auto presenter = dxut::Presenter::Create(s.focusWindow);
     if (!presenter) {
         ReleaseDevice();
         ErrorBox(u"The window cannot show pictures.");
         return E_FAIL;
     }
-    delete s.presenter;
     s.presenter = presenter.release();
     // The window appears with its first frame (see Presenter::Show).
     if (!settings.d3d9.pp.Windowed && !s.presenter->SetFullScreen(true, 0, 0))

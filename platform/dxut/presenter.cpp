@@ -40,9 +40,49 @@ std::unique_ptr<Presenter> Presenter::Create(HWND window) {
     return std::unique_ptr<Presenter>(new Presenter(window, sdl));
 }
 
-Presenter::~Presenter() = default;
+Presenter::~Presenter() {
+    if (lentTo_)
+        TakeBack();
+}
+
+bool Presenter::PushLent() {
+    // A reset gave the device memory of its own again.
+    if (lentTo_->ColourPlane() != lentPixels_)
+        return false;
+    const raster::Target picture = lentTo_->LockBackBuffer(); // writes out the clears still owed
+    lentTo_->UnlockBackBuffer();
+    int drawableWidth = 0, drawableHeight = 0;
+    if (!win32::DrawableSize(window_, &drawableWidth, &drawableHeight) || drawableWidth != picture.width ||
+        drawableHeight != picture.height)
+        return false;
+    const SDL_Rect whole{0, 0, picture.width, picture.height};
+    // Refused once SDL has let the surface go (a resize); its memory lasts until SDL_GetWindowSurface.
+    return SDL_UpdateWindowSurfaceRects(sdl_, &whole, 1) == 0;
+}
+
+void Presenter::Lend(d3d9::Device* device, SDL_Surface* target) {
+    device->AddRef();
+    device->UseColourPlane(static_cast<uint32_t*>(target->pixels));
+    lentTo_ = device;
+    lentPixels_ = static_cast<uint32_t*>(target->pixels);
+}
+
+void Presenter::TakeBack() {
+    if (lentTo_->ColourPlane() == lentPixels_)
+        lentTo_->UseColourPlane(nullptr);
+    lentTo_->Release();
+    lentTo_ = nullptr;
+    lentPixels_ = nullptr;
+}
 
 bool Presenter::Show(IDirect3DDevice9* device) {
+    if (lentTo_) {
+        if (lentTo_ == device && PushLent()) {
+            picture_ = true;
+            return true;
+        }
+        TakeBack();
+    }
     IDirect3DSurface9* backBuffer = nullptr;
     if (!device || FAILED(device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &backBuffer)) || !backBuffer)
         return false;
@@ -64,7 +104,14 @@ bool Presenter::Show(IDirect3DDevice9* device) {
     const Placement placement = Letterbox(drawableWidth, drawableHeight, width, height);
     const bool fits =
         placement.x + placement.width <= target->w && placement.y + placement.height <= target->h;
-    if (target->format->format == kShownFormat && fits) {
+    // The window at the back buffer's size, in its layout: the device may draw straight into it.
+    auto* own = dynamic_cast<d3d9::Device*>(device);
+    const bool lendable = own && target->format->format == kShownFormat && target->w == width &&
+                          target->h == height && target->pitch == width * 4 &&
+                          placement == Placement{0, 0, width, height};
+    if (lendable) {
+        Lend(own, target);
+    } else if (target->format->format == kShownFormat && fits) {
         FillBars(target, placement, shownWidth, shownHeight);
         auto* corner = static_cast<uint8_t*>(target->pixels) + placement.y * target->pitch + placement.x * 4;
         ScaleNearest({static_cast<uint32_t*>(locked.pBits), width, height, locked.Pitch},

@@ -1,13 +1,16 @@
-// Shows the device's back buffer in the window through the window's own surface: a plain copy when
-// the window is the back buffer's size, else scaled and letterboxed into the size the window really
-// has. No OpenGL: without a GPU it would be rasterised in software, at many times the cost.
+// Shows the device's back buffer in the window through the window's own surface: when the window is
+// the back buffer's size, the device draws straight into the surface's pixels, else the picture is
+// scaled and letterboxed into the size the window really has. No OpenGL: without a GPU it would be
+// rasterised in software, at many times the cost.
 #pragma once
 
 #include <memory>
 
 #include "platform/d3d9/d3d9.h"
+#include "platform/d3d9/device.h"
 #include "platform/win32/win32.h"
 
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace dxut {
@@ -34,8 +37,17 @@ public:
 private:
     Presenter(HWND window, SDL_Window* sdl);
 
+    // Pushes the surface the device draws into; false when the device no longer draws there or the
+    // surface is gone (SDL frees its memory only at the next SDL_GetWindowSurface, so the picture can
+    // still be taken back from it).
+    bool PushLent();
+    void Lend(d3d9::Device* device, SDL_Surface* target);
+    void TakeBack();
+
     HWND window_;
     SDL_Window* sdl_;
+    d3d9::Device* lentTo_ = nullptr; // draws into the window's pixels; kept alive meanwhile
+    uint32_t* lentPixels_ = nullptr;
     bool shown_ = false;
     bool picture_ = false; // the back buffer holds a finished frame
 };

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/d3d9/device.h"
 #include "platform/dxut/command_line.h"
 #include "platform/dxut/dxut.h"
 #include "platform/dxut/letterbox.h"
@@ -167,6 +168,22 @@ protected:
         SDL_GetRGB(value, surface->format, &r, &g, &b);
         return (uint32_t(r) << 16) | (uint32_t(g) << 8) | b;
     }
+
+    // Uncovers the window, then runs the main loop to its first frame move, where `atFrameMove` runs.
+    static void UncoverThenFrameMove(const std::function<void()>& atFrameMove) {
+        int frames = 0;
+        g_onFrameMove = [&] {
+            if (++frames == 1)
+                atFrameMove();
+            DXUTShutdown(0);
+        };
+        SDL_Event exposed{};
+        exposed.type = SDL_WINDOWEVENT;
+        exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+        exposed.window.windowID = SDL_GetWindowID(Sdl());
+        SDL_PushEvent(&exposed);
+        DXUTMainLoop();
+    }
 };
 
 TEST_F(Framework, DeviceCreationCallsTheDeviceCallbacksInOrder) {
@@ -260,19 +277,37 @@ TEST_F(Framework, AnUncoveredWindowGetsTheLastFrameAgainBeforeTheNextOne) {
     // Changed behind the presenter's back: only showing the back buffer again brings it to the window.
     DXUTGetD3D9Device()->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF00FF00, 1.0f, 0);
     uint32_t atFrameMove = 0;
-    int frames = 0;
-    g_onFrameMove = [&] {
-        if (++frames == 1)
-            atFrameMove = ShownPixel(10, 10);
-        DXUTShutdown(0);
-    };
-    SDL_Event exposed{};
-    exposed.type = SDL_WINDOWEVENT;
-    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
-    exposed.window.windowID = SDL_GetWindowID(Sdl());
-    SDL_PushEvent(&exposed);
-    DXUTMainLoop();
+    UncoverThenFrameMove([&] { atFrameMove = ShownPixel(10, 10); });
     EXPECT_EQ(atFrameMove, 0x00FF00u);
+}
+
+// At the back buffer's size the device draws into the window's own pixels; once the window is resized
+// those go, and the last picture, taken back from them first, is shown again scaled.
+TEST_F(Framework, AResizedWindowGetsThePictureTheDeviceDrewIntoTheOldOne) {
+    Start();
+    if (!Readable())
+        GTEST_SKIP() << "the shown picture cannot be read back";
+    g_clearColour = 0xFF0000FF;
+    DXUTRender3DEnvironment();
+    auto* device = dynamic_cast<d3d9::Device*>(DXUTGetD3D9Device());
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(static_cast<void*>(device->ColourPlane()), SDL_GetWindowSurface(Sdl())->pixels);
+    g_clearColour = 0xFF00FF00; // drawn into the window's pixels alone
+    DXUTRender3DEnvironment();
+
+    // Behind the framework's back: the device keeps drawing into the window as it was.
+    ASSERT_EQ(SDL_SetWindowFullscreen(Sdl(), SDL_WINDOW_FULLSCREEN_DESKTOP), 0);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(Sdl(), &width, &height);
+    ASSERT_GT(width, 640);
+    const dxut::Placement p = dxut::Letterbox(width, height, 640, 480);
+    uint32_t middle = 0, corner = 0;
+    UncoverThenFrameMove([&] {
+        middle = ShownPixel(p.x + p.width / 2, p.y + p.height / 2);
+        corner = ShownPixel(p.x + p.width - 1, p.y + p.height - 1);
+    });
+    EXPECT_EQ(middle, 0x00FF00u);
+    EXPECT_EQ(corner, 0x00FF00u);
 }
 
 TEST_F(Framework, NestedFramesRunInsideAFrameMoveButNotInsideDrawing) {

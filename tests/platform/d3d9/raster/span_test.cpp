@@ -227,6 +227,20 @@ TEST(FastPath, MatchesGeneralPathBitForBit) {
     }
 }
 
+// A white sprite of `texture`, bilinear and clamped, blended by its alpha, as the engine draws it.
+raster::State SpriteState(int width, int height, const raster::Texture& texture) {
+    raster::State st = rastertest::ScreenState(width, height);
+    st.texture = &texture;
+    st.sampler = {raster::Filter::Linear, raster::Filter::Linear, raster::Address::Clamp,
+                  raster::Address::Clamp};
+    st.stage.alphaOp = raster::StageOp::Modulate;
+    st.lighting = {true, false, {1, 1, 1, 0}, {0, 0, 0, 1}};
+    st.blend = true;
+    st.srcBlend = raster::BlendFactor::SrcAlpha;
+    st.dstBlend = raster::BlendFactor::InvSrcAlpha;
+    return st;
+}
+
 TEST(FastPath, ButtonLikeSpritesMatchGeneralPath) {
     // Opaque inside, soft edges, drawn 1:1 with the engine's states over a cleared target: the copies of
     // opaque blocks between blended edges.
@@ -241,16 +255,8 @@ TEST(FastPath, ButtonLikeSpritesMatchGeneralPath) {
     std::vector<raster::TexelRun> runs(kTexHeight);
     raster::FindOpaqueRuns(texels.data(), kTexWidth, 0, kTexHeight, runs.data());
     const raster::Texture texture{texels.data(), kTexWidth, kTexHeight, runs.data()};
-    raster::State st = rastertest::ScreenState(kWidth, kHeight);
-    st.texture = &texture;
-    st.sampler = {raster::Filter::Linear, raster::Filter::Linear, raster::Address::Clamp,
-                  raster::Address::Clamp};
-    st.stage.alphaOp = raster::StageOp::Modulate;
-    st.lighting = {true, false, {1, 1, 1, 0}, {0, 0, 0, 1}};
+    raster::State st = SpriteState(kWidth, kHeight, texture);
     st.alphaTest = true;
-    st.blend = true;
-    st.srcBlend = raster::BlendFactor::SrcAlpha;
-    st.dstBlend = raster::BlendFactor::InvSrcAlpha;
     st.depthEnable = true;
     Canvas fast(kWidth, kHeight, 0xFF2D32AAu), general(kWidth, kHeight, 0xFF2D32AAu);
     for (int x = -5; x < 40; x += 7)
@@ -265,6 +271,40 @@ TEST(FastPath, ButtonLikeSpritesMatchGeneralPath) {
             ASSERT_EQ(fast.colour, general.colour) << x << "," << y;
             ASSERT_EQ(fast.depth, general.depth) << x << "," << y;
         }
+}
+
+// Pictures stretched or squeezed across only (glyphs drawn smaller, stretched bars), whose samples the
+// fast side takes eight at a time: textures of exact size (a read past the end shows under the
+// sanitizers), texel rows hit exactly and between, steps right of under one texel to over two, and
+// quads cut by the target's edges.
+TEST(FastPath, PicturesScaledAcrossMatchGeneralPath) {
+    constexpr int kWidth = 120, kHeight = 40;
+    struct Size {
+        int width, height;
+    };
+    std::mt19937 rng(41);
+    std::uniform_int_distribution<uint32_t> word;
+    for (const Size size : {Size{2, 2}, Size{3, 5}, Size{17, 3}, Size{64, 24}, Size{131, 9}}) {
+        std::vector<uint32_t> texels(size_t(size.width) * size.height);
+        for (uint32_t& t : texels)
+            t = word(rng) % 3 ? word(rng) | 0xFF000000u : word(rng);
+        const raster::Texture texture{texels.data(), size.width, size.height};
+        const raster::State st = SpriteState(kWidth, kHeight, texture);
+        for (const float step : {0.37f, 1.0f, 1.5625f, 2.0f, 15.0f / 7, 2.3f})
+            for (const float top : {-0.5f, -0.3f, 5.25f, float(kHeight - size.height) - 0.5f})
+                for (const float left : {-7.5f, 0.5f, 3.2f, float(kWidth) - size.width / step + 2.5f}) {
+                    const float right = left + size.width / step, bottom = top + size.height;
+                    const raster::Vertex quad[4] = {{left, top, 0.5f, 0xFFFFFFFFu, 0, 0},
+                                                    {left, bottom, 0.5f, 0xFFFFFFFFu, 0, 1},
+                                                    {right, top, 0.5f, 0xFFFFFFFFu, 1, 0},
+                                                    {right, bottom, 0.5f, 0xFFFFFFFFu, 1, 1}};
+                    Canvas fast(kWidth, kHeight, 0xFF2D32AAu), general(kWidth, kHeight, 0xFF2D32AAu);
+                    raster::DrawTriangleStrip(st, fast.Target(), quad, 4, raster::PathChoice::Fastest);
+                    raster::DrawTriangleStrip(st, general.Target(), quad, 4, raster::PathChoice::General);
+                    ASSERT_EQ(fast.colour, general.colour) << size.width << "x" << size.height << " step "
+                                                           << step << " at " << left << "," << top;
+                }
+    }
 }
 
 // Untextured rectangles with the engine's states (backgrounds, panels, fades) over random depth, depth
