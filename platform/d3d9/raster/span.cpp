@@ -527,6 +527,14 @@ void Spans(const SpanContext& context, const SpanRow* rows, int count) {
         Span<F>(c, rows[i].y, rows[i].x0, rows[i].x1, rows[i].start);
 }
 
+// A rectangle row left to the whole span's work, kept out of line so that the rows drawn straight from
+// the texture keep what they share in registers.
+template <unsigned F>
+[[gnu::noinline]] void RectRowPixels(const SpanContext& c, int y, int x0, int x1, const SpanStart& p,
+                                     const SpanDepth& depth) {
+    SpanPixels<F>(c, y, x0, x1, p, depth);
+}
+
 // A rectangle's rows: the rows whose texels meet the pixels one to one are drawn straight from the
 // texture once their depth is settled, without the rest of the span's set-up.
 template <unsigned F>
@@ -544,7 +552,7 @@ void RectSpans(const SpanContext& context, const SpanRect& rect) {
             if (a.texels && DrawTexelRun<F>(c, y, x0, x1, a.texels, a.opaqueFrom, a.opaqueTo))
                 continue;
         }
-        SpanPixels<F>(c, y, x0, x1, p, depth);
+        RectRowPixels<F>(c, y, x0, x1, p, depth);
     }
 }
 
