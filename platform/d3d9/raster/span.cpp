@@ -187,6 +187,30 @@ const bool kHasAvx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
     }
     return i;
 }
+
+// The texels nearest eight 16.16 coordinates, rounded as SamplePoint rounds them.
+[[ZX_AVX2]] inline __m256i NearestTexel8(__m256i v) {
+    const __m256i half = _mm256_set1_epi32(128);
+    return _mm256_srai_epi32(_mm256_add_epi32(_mm256_srai_epi32(_mm256_add_epi32(v, half), 8), half), 8);
+}
+
+// The inside run of SampleSpanPoint from pixel i, eight at a time while eight remain; coordinates there
+// fit 32-bit lanes. Returns the first pixel left.
+[[gnu::target("avx2")]] int SamplePointEight(const Texture& tex, int64_t s, int64_t t, int64_t ds, int64_t dt,
+                                             int i, int last, uint32_t* out) {
+    __m256i sv = Lanes8(s + ds * i, ds), tv = Lanes8(t + dt * i, dt);
+    const __m256i sStep = _mm256_set1_epi32(int32_t(8 * ds)), tStep = _mm256_set1_epi32(int32_t(8 * dt));
+    const __m256i width = _mm256_set1_epi32(tex.width);
+    for (; i + 7 < last; i += 8) {
+        const __m256i index =
+            _mm256_add_epi32(_mm256_mullo_epi32(NearestTexel8(tv), width), NearestTexel8(sv));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                            _mm256_i32gather_epi32(reinterpret_cast<const int*>(tex.texels), index, 4));
+        sv = _mm256_add_epi32(sv, sStep);
+        tv = _mm256_add_epi32(tv, tStep);
+    }
+    return i;
+}
 #endif
 
 // The bilinear samples of a span, four at a time where all four texels of each lie inside the texture;
@@ -238,6 +262,34 @@ void SampleSpanLinear(const Texture& tex, Address au, Address av, int64_t s, int
 #endif
     for (; i < count; ++i)
         out[i] = SampleLinear(tex, s + ds * i, t + dt * i, au, av);
+}
+
+// The point samples of a span, equal to SamplePoint per pixel. Columns and rows grow linearly along the
+// span, so the pixels whose samples lie inside the texture form one run, read without addressing.
+void SampleSpanPoint(const Texture& tex, Address au, Address av, int64_t s, int64_t t, int64_t ds, int64_t dt,
+                     int count, uint32_t* out) {
+    const auto column = [&](int i) { return (ToSubTexel(s + ds * i) + 128) >> 8; };
+    const auto row = [&](int i) { return (ToSubTexel(t + dt * i) + 128) >> 8; };
+    const auto inside = [&](int i) {
+        return uint64_t(column(i)) < uint64_t(tex.width) && uint64_t(row(i)) < uint64_t(tex.height);
+    };
+    int first = 0, last = count;
+    while (first < last && !inside(first))
+        ++first;
+    while (last > first && !inside(last - 1))
+        --last;
+    for (int i = 0; i < first; ++i)
+        out[i] = SamplePoint(tex, s + ds * i, t + dt * i, au, av);
+    int i = first;
+#if defined(__x86_64__)
+    constexpr int64_t kMaxStep = int64_t(1) << 27; // eight steps fit 32 bits
+    if (kHasAvx2 && ds > -kMaxStep && ds < kMaxStep && dt > -kMaxStep && dt < kMaxStep)
+        i = SamplePointEight(tex, s, t, ds, dt, i, last, out);
+#endif
+    for (; i < last; ++i)
+        out[i] = tex.texels[row(i) * tex.width + column(i)];
+    for (i = last; i < count; ++i)
+        out[i] = SamplePoint(tex, s + ds * i, t + dt * i, au, av);
 }
 
 // What a span's depth stage settled for the rest of it.
@@ -385,6 +437,12 @@ template <unsigned F>
         if constexpr (F & kLinear) {
             if (!aligned && count <= kRowTexels) {
                 SampleSpanLinear(*c.texture, c.addressU, c.addressV, p.s, p.t, c.ds, c.dt, count, rowTexels);
+                aligned = rowTexels;
+            }
+        } else if constexpr (!(F & (kAlphaTest | kGouraud))) {
+            // Point samples ahead where the run below may draw them.
+            if (!aligned && count <= kRowTexels && (!(F & kDepth) || depthPassed)) {
+                SampleSpanPoint(*c.texture, c.addressU, c.addressV, p.s, p.t, c.ds, c.dt, count, rowTexels);
                 aligned = rowTexels;
             }
         }

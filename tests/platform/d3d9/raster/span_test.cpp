@@ -273,10 +273,10 @@ TEST(FastPath, ButtonLikeSpritesMatchGeneralPath) {
         }
 }
 
-// Pictures stretched or squeezed across only (glyphs drawn smaller, stretched bars), whose samples the
-// fast side takes eight at a time: textures of exact size (a read past the end shows under the
-// sanitizers), texel rows hit exactly and between, steps right of under one texel to over two, and
-// quads cut by the target's edges.
+// Pictures stretched or squeezed across only (glyphs drawn smaller, stretched bars), bilinear or
+// point-sampled, whose samples the fast side takes eight at a time: textures of exact size (a read past the
+// end shows under the sanitizers), texel rows hit exactly and between, steps right of under one texel to over
+// two, and quads cut by the target's edges.
 TEST(FastPath, PicturesScaledAcrossMatchGeneralPath) {
     constexpr int kWidth = 120, kHeight = 40;
     struct Size {
@@ -289,21 +289,23 @@ TEST(FastPath, PicturesScaledAcrossMatchGeneralPath) {
         for (uint32_t& t : texels)
             t = word(rng) % 3 ? word(rng) | 0xFF000000u : word(rng);
         const raster::Texture texture{texels.data(), size.width, size.height};
-        const raster::State st = SpriteState(kWidth, kHeight, texture);
-        for (const float step : {0.37f, 1.0f, 1.5625f, 2.0f, 15.0f / 7, 2.3f})
-            for (const float top : {-0.5f, -0.3f, 5.25f, float(kHeight - size.height) - 0.5f})
-                for (const float left : {-7.5f, 0.5f, 3.2f, float(kWidth) - size.width / step + 2.5f}) {
-                    const float right = left + size.width / step, bottom = top + size.height;
-                    const raster::Vertex quad[4] = {{left, top, 0.5f, 0xFFFFFFFFu, 0, 0},
-                                                    {left, bottom, 0.5f, 0xFFFFFFFFu, 0, 1},
-                                                    {right, top, 0.5f, 0xFFFFFFFFu, 1, 0},
-                                                    {right, bottom, 0.5f, 0xFFFFFFFFu, 1, 1}};
-                    Canvas fast(kWidth, kHeight, 0xFF2D32AAu), general(kWidth, kHeight, 0xFF2D32AAu);
-                    raster::DrawTriangleStrip(st, fast.Target(), quad, 4, raster::PathChoice::Fastest);
-                    raster::DrawTriangleStrip(st, general.Target(), quad, 4, raster::PathChoice::General);
-                    ASSERT_EQ(fast.colour, general.colour) << size.width << "x" << size.height << " step "
-                                                           << step << " at " << left << "," << top;
-                }
+        raster::State st = SpriteState(kWidth, kHeight, texture);
+        for (const raster::Filter filter : {raster::Filter::Linear, raster::Filter::Point})
+            for (const float step : {0.37f, 1.0f, 1.5625f, 2.0f, 15.0f / 7, 2.3f})
+                for (const float top : {-0.5f, -0.3f, 5.25f, float(kHeight - size.height) - 0.5f})
+                    for (const float left : {-7.5f, 0.5f, 3.2f, float(kWidth) - size.width / step + 2.5f}) {
+                        st.sampler.magFilter = st.sampler.minFilter = filter;
+                        const float right = left + size.width / step, bottom = top + size.height;
+                        const raster::Vertex quad[4] = {{left, top, 0.5f, 0xFFFFFFFFu, 0, 0},
+                                                        {left, bottom, 0.5f, 0xFFFFFFFFu, 0, 1},
+                                                        {right, top, 0.5f, 0xFFFFFFFFu, 1, 0},
+                                                        {right, bottom, 0.5f, 0xFFFFFFFFu, 1, 1}};
+                        Canvas fast(kWidth, kHeight, 0xFF2D32AAu), general(kWidth, kHeight, 0xFF2D32AAu);
+                        raster::DrawTriangleStrip(st, fast.Target(), quad, 4, raster::PathChoice::Fastest);
+                        raster::DrawTriangleStrip(st, general.Target(), quad, 4, raster::PathChoice::General);
+                        ASSERT_EQ(fast.colour, general.colour) << size.width << "x" << size.height << " step "
+                                                               << step << " at " << left << "," << top;
+                    }
     }
 }
 
