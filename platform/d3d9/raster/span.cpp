@@ -213,6 +213,24 @@ const bool kHasAvx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
 }
 #endif
 
+// The pixels of a span whose samples lie inside the texture, [first, last): one run, since columns and
+// rows grow linearly along the span.
+template <typename Inside>
+[[gnu::always_inline]] inline std::pair<int, int> InsideRun(int count, Inside inside) {
+    int first = 0, last = count;
+    while (first < last && !inside(first))
+        ++first;
+    while (last > first && !inside(last - 1))
+        --last;
+    return {first, last};
+}
+
+// Steps small enough that eight of them fit 32-bit lanes.
+inline bool EightStepsFit(int64_t ds, int64_t dt) {
+    constexpr int64_t kMaxStep = int64_t(1) << 27;
+    return ds > -kMaxStep && ds < kMaxStep && dt > -kMaxStep && dt < kMaxStep;
+}
+
 // The bilinear samples of a span, four at a time where all four texels of each lie inside the texture;
 // equal to SampleLinear per pixel. Columns and rows grow linearly along the span, so the pixels whose
 // samples lie inside form one run, found from its two ends. Inside it, coordinates (biased for the
@@ -224,17 +242,12 @@ void SampleSpanLinear(const Texture& tex, Address au, Address av, int64_t s, int
         return uint64_t(ToSubTexel(s + ds * i) >> 8) < uint64_t(tex.width - 1) &&
                uint64_t(ToSubTexel(t + dt * i) >> 8) < uint64_t(tex.height - 1);
     };
-    int first = 0, last = count;
-    while (first < last && !inside(first))
-        ++first;
-    while (last > first && !inside(last - 1))
-        --last;
+    const auto [first, last] = InsideRun(count, inside);
     for (int i = 0; i < first; ++i)
         out[i] = SampleLinear(tex, s + ds * i, t + dt * i, au, av);
     int i = first;
 #if defined(__SSE2__)
-    constexpr int64_t kMaxStep = int64_t(1) << 27; // eight steps fit 32 bits
-    if (ds > -kMaxStep && ds < kMaxStep && dt > -kMaxStep && dt < kMaxStep) {
+    if (EightStepsFit(ds, dt)) {
 #if defined(__x86_64__)
         if (kHasAvx2)
             i = SampleInsideEight(tex, s, t, ds, dt, i, last, out);
@@ -264,8 +277,8 @@ void SampleSpanLinear(const Texture& tex, Address au, Address av, int64_t s, int
         out[i] = SampleLinear(tex, s + ds * i, t + dt * i, au, av);
 }
 
-// The point samples of a span, equal to SamplePoint per pixel. Columns and rows grow linearly along the
-// span, so the pixels whose samples lie inside the texture form one run, read without addressing.
+// The point samples of a span, equal to SamplePoint per pixel; those inside the texture read without
+// addressing.
 void SampleSpanPoint(const Texture& tex, Address au, Address av, int64_t s, int64_t t, int64_t ds, int64_t dt,
                      int count, uint32_t* out) {
     const auto column = [&](int i) { return (ToSubTexel(s + ds * i) + 128) >> 8; };
@@ -273,17 +286,12 @@ void SampleSpanPoint(const Texture& tex, Address au, Address av, int64_t s, int6
     const auto inside = [&](int i) {
         return uint64_t(column(i)) < uint64_t(tex.width) && uint64_t(row(i)) < uint64_t(tex.height);
     };
-    int first = 0, last = count;
-    while (first < last && !inside(first))
-        ++first;
-    while (last > first && !inside(last - 1))
-        --last;
+    const auto [first, last] = InsideRun(count, inside);
     for (int i = 0; i < first; ++i)
         out[i] = SamplePoint(tex, s + ds * i, t + dt * i, au, av);
     int i = first;
 #if defined(__x86_64__)
-    constexpr int64_t kMaxStep = int64_t(1) << 27; // eight steps fit 32 bits
-    if (kHasAvx2 && ds > -kMaxStep && ds < kMaxStep && dt > -kMaxStep && dt < kMaxStep)
+    if (kHasAvx2 && EightStepsFit(ds, dt))
         i = SamplePointEight(tex, s, t, ds, dt, i, last, out);
 #endif
     for (; i < last; ++i)
