@@ -2,7 +2,11 @@
 // alpha-blended as the game draws them, through the engine's render queue on the software device
 // (bilinear), and through SDL's usual copy path (SDL_RenderCopyF, SDL_RenderCopyExF for the rotated
 // ones) into a 640 x 480 surface, with SDL's default nearest scaling and with its linear one. The
-// ratios SDL / device are printed after the run against the goal of 2.
+// ratios SDL / device are printed after the run against the goal of 2. Unrotated sprites meet their
+// texels one to one, where both filters give the same pixels; rotated ones are compared like with like:
+// SDL's linear scaling with the engine's bilinear sprites, and its nearest scaling with the same sprites
+// point-sampled (the engine's call sequence for a sprite quad with the filter changed, as the engine's
+// own sprite always filters).
 #include <SDL.h>
 
 #include <cstdio>
@@ -22,6 +26,7 @@
 #include "engine/sprite/gui_render.h"
 #include "engine/sprite/sprite.h"
 #include "platform/dxut/dxut.h"
+#include "tests/platform/d3d9/engine_draw.h"
 
 using namespace OrvEngine;
 
@@ -112,6 +117,39 @@ void BM_Device(benchmark::State& state, Variant variant) {
     CTexDic::GetInstance()->Release(texture);
 }
 
+void BM_DevicePointRotated(benchmark::State& state) {
+    IDirect3DDevice9* device = Device();
+    if (!device) {
+        state.SkipWithError("no device");
+        return;
+    }
+    CTexture* texture = MakeTexture();
+    std::vector<d3d9test::Sprite> sprites(kSprites);
+    std::vector<IDirect3DVertexBuffer9*> quads;
+    for (int i = 0; i < kSprites; ++i) {
+        d3d9test::Sprite& s = sprites[size_t(i)];
+        const SDL_FRect at = Place(i);
+        s.x = at.x;
+        s.y = at.y;
+        s.width = s.height = kSize;
+        s.rotationZ = kAngle;
+        s.filter = D3DTEXF_POINT;
+        s.texture = texture->GetTexture();
+        quads.push_back(d3d9test::MakeSpriteQuad(device, s));
+    }
+    for (auto _ : state) {
+        device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0x002D32AA, 1.0f, 0);
+        device->BeginScene();
+        for (int i = 0; i < kSprites; ++i)
+            d3d9test::DrawSprite(device, sprites[size_t(i)], quads[size_t(i)]);
+        device->EndScene();
+    }
+    state.SetItemsProcessed(state.iterations() * kSprites);
+    for (IDirect3DVertexBuffer9* q : quads)
+        q->Release();
+    CTexDic::GetInstance()->Release(texture);
+}
+
 void BM_Sdl(benchmark::State& state, Variant variant, SDL_ScaleMode scaling) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
@@ -162,6 +200,14 @@ std::string Name(const char* renderer, Variant variant, const char* scaling = nu
     return std::string(renderer) + "/" + kVariantNames[variant] + (scaling ? std::string("/") + scaling : "");
 }
 
+const char* const kPointRotated = "Device100Sprites/rotated/point";
+
+// The device's side of a pairing with SDL's `scaling`.
+std::string DeviceName(Variant variant, SDL_ScaleMode scaling) {
+    return variant == kRotated && scaling == SDL_ScaleModeNearest ? kPointRotated
+                                                                  : Name("Device100Sprites", variant);
+}
+
 const std::pair<SDL_ScaleMode, const char*> kScalings[] = {{SDL_ScaleModeNearest, "nearest"},
                                                            {SDL_ScaleModeLinear, "linear"}};
 
@@ -177,15 +223,16 @@ int main(int argc, char** argv) {
                                          scaling)
                 ->Unit(benchmark::kMicrosecond);
     }
+    benchmark::RegisterBenchmark(kPointRotated, BM_DevicePointRotated)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     zxbench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (int v = 0; v < kVariants; ++v)
         for (const auto& [scaling, name] : kScalings)
-            std::printf("SDL (%s) / device, %s: %.2f (goal >= %.0f)\n", name, kVariantNames[v],
-                        reporter.Ratio(Name("SdlCopy100Sprites", Variant(v), name),
-                                       Name("Device100Sprites", Variant(v))),
-                        kGoal);
+            std::printf(
+                "SDL (%s) / %s: %.2f (goal >= %.0f)\n", name, DeviceName(Variant(v), scaling).c_str(),
+                reporter.Ratio(Name("SdlCopy100Sprites", Variant(v), name), DeviceName(Variant(v), scaling)),
+                kGoal);
     benchmark::Shutdown();
     return 0;
 }

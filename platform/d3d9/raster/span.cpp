@@ -187,7 +187,49 @@ const bool kHasAvx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
     }
     return i;
 }
+
+// The texels nearest eight 16.16 coordinates, rounded as SamplePoint rounds them.
+[[ZX_AVX2]] inline __m256i NearestTexel8(__m256i v) {
+    const __m256i half = _mm256_set1_epi32(128);
+    return _mm256_srai_epi32(_mm256_add_epi32(_mm256_srai_epi32(_mm256_add_epi32(v, half), 8), half), 8);
+}
+
+// The inside run of SampleSpanPoint from pixel i, eight at a time while eight remain; coordinates there
+// fit 32-bit lanes. Returns the first pixel left.
+[[gnu::target("avx2")]] int SamplePointEight(const Texture& tex, int64_t s, int64_t t, int64_t ds, int64_t dt,
+                                             int i, int last, uint32_t* out) {
+    __m256i sv = Lanes8(s + ds * i, ds), tv = Lanes8(t + dt * i, dt);
+    const __m256i sStep = _mm256_set1_epi32(int32_t(8 * ds)), tStep = _mm256_set1_epi32(int32_t(8 * dt));
+    const __m256i width = _mm256_set1_epi32(tex.width);
+    for (; i + 7 < last; i += 8) {
+        const __m256i index =
+            _mm256_add_epi32(_mm256_mullo_epi32(NearestTexel8(tv), width), NearestTexel8(sv));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                            _mm256_i32gather_epi32(reinterpret_cast<const int*>(tex.texels), index, 4));
+        sv = _mm256_add_epi32(sv, sStep);
+        tv = _mm256_add_epi32(tv, tStep);
+    }
+    return i;
+}
 #endif
+
+// The pixels of a span whose samples lie inside the texture, [first, last): one run, since columns and
+// rows grow linearly along the span.
+template <typename Inside>
+[[gnu::always_inline]] inline std::pair<int, int> InsideRun(int count, Inside inside) {
+    int first = 0, last = count;
+    while (first < last && !inside(first))
+        ++first;
+    while (last > first && !inside(last - 1))
+        --last;
+    return {first, last};
+}
+
+// Steps small enough that eight of them fit 32-bit lanes.
+inline bool EightStepsFit(int64_t ds, int64_t dt) {
+    constexpr int64_t kMaxStep = int64_t(1) << 27;
+    return ds > -kMaxStep && ds < kMaxStep && dt > -kMaxStep && dt < kMaxStep;
+}
 
 // The bilinear samples of a span, four at a time where all four texels of each lie inside the texture;
 // equal to SampleLinear per pixel. Columns and rows grow linearly along the span, so the pixels whose
@@ -200,17 +242,12 @@ void SampleSpanLinear(const Texture& tex, Address au, Address av, int64_t s, int
         return uint64_t(ToSubTexel(s + ds * i) >> 8) < uint64_t(tex.width - 1) &&
                uint64_t(ToSubTexel(t + dt * i) >> 8) < uint64_t(tex.height - 1);
     };
-    int first = 0, last = count;
-    while (first < last && !inside(first))
-        ++first;
-    while (last > first && !inside(last - 1))
-        --last;
+    const auto [first, last] = InsideRun(count, inside);
     for (int i = 0; i < first; ++i)
         out[i] = SampleLinear(tex, s + ds * i, t + dt * i, au, av);
     int i = first;
 #if defined(__SSE2__)
-    constexpr int64_t kMaxStep = int64_t(1) << 27; // eight steps fit 32 bits
-    if (ds > -kMaxStep && ds < kMaxStep && dt > -kMaxStep && dt < kMaxStep) {
+    if (EightStepsFit(ds, dt)) {
 #if defined(__x86_64__)
         if (kHasAvx2)
             i = SampleInsideEight(tex, s, t, ds, dt, i, last, out);
@@ -240,46 +277,49 @@ void SampleSpanLinear(const Texture& tex, Address au, Address av, int64_t s, int
         out[i] = SampleLinear(tex, s + ds * i, t + dt * i, au, av);
 }
 
-template <unsigned F>
-[[gnu::always_inline]] inline void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
-    constexpr bool texture = F & kTexture;
-    constexpr bool gouraud = F & kGouraud;
-    constexpr bool general = F & kGeneral;
-    uint32_t* out = c.target.colour + int64_t(y) * c.target.pitch;
-    float* depth = nullptr;
-    if constexpr (F & kDepth)
-        depth = c.target.depth + int64_t(y) * c.target.pitch;
-    const int count = x1 - x0;
-    const bool wholeRow = x0 == 0 && x1 == c.target.width;
-
-    // Clears still owed to this row: the general path takes the row as written out; the others write
-    // out only the columns they read or leave alone.
-    RowClear* owed = c.target.owed ? c.target.owed + y : nullptr;
-    if constexpr (general) {
-        if (owed) {
-            SettleColourRow(c.target, y);
-            if (c.target.depth)
-                SettleDepthRow(c.target, y);
-        }
-    }
-    const auto prepareColour = [&](bool overwrites) {
-        if (owed)
-            PrepareColourColumns(c.target, y, x0, x1, overwrites);
+// The point samples of a span, equal to SamplePoint per pixel; those inside the texture read without
+// addressing.
+void SampleSpanPoint(const Texture& tex, Address au, Address av, int64_t s, int64_t t, int64_t ds, int64_t dt,
+                     int count, uint32_t* out) {
+    const auto column = [&](int i) { return (ToSubTexel(s + ds * i) + 128) >> 8; };
+    const auto row = [&](int i) { return (ToSubTexel(t + dt * i) + 128) >> 8; };
+    const auto inside = [&](int i) {
+        return uint64_t(column(i)) < uint64_t(tex.width) && uint64_t(row(i)) < uint64_t(tex.height);
     };
+    const auto [first, last] = InsideRun(count, inside);
+    for (int i = 0; i < first; ++i)
+        out[i] = SamplePoint(tex, s + ds * i, t + dt * i, au, av);
+    int i = first;
+#if defined(__x86_64__)
+    if (kHasAvx2 && EightStepsFit(ds, dt))
+        i = SamplePointEight(tex, s, t, ds, dt, i, last, out);
+#endif
+    for (; i < last; ++i)
+        out[i] = tex.texels[row(i) * tex.width + column(i)];
+    for (i = last; i < count; ++i)
+        out[i] = SamplePoint(tex, s + ds * i, t + dt * i, au, av);
+}
 
-    // Constant depth that passes along the whole span: tested and (without an alpha test) written at once.
-    // A row that already holds exactly that depth everywhere needs no writing, and one written whole
-    // owes that depth rather than holding it.
-    bool depthPassed = false, depthWritten = false;
-    float* rowMin = nullptr;
-    float* rowMax = nullptr;
-    if constexpr (F & kDepth) {
-        if (c.target.depthMin) {
-            rowMin = c.target.depthMin + y;
-            rowMax = c.target.depthMax + y;
-        }
-    }
-    if constexpr ((F & kDepth) && !general) {
+// What a span's depth stage settled for the rest of it.
+struct SpanDepth {
+    bool drawn = true;    // false: no pixel passes
+    bool passed = false;  // the constant depth passes along the whole span
+    bool written = false; // and was written there
+};
+
+// Constant depth that passes along the whole span: tested and (without an alpha test) written at once.
+// A row that already holds exactly that depth everywhere needs no writing, and one written whole owes
+// that depth rather than holding it.
+template <unsigned F>
+[[gnu::always_inline]] inline SpanDepth TestSpanDepth(const SpanContext& c, int y, int x0, int x1,
+                                                      const SpanStart& p) {
+    SpanDepth d;
+    if constexpr ((F & kDepth) && !(F & kGeneral)) {
+        float* depth = c.target.depth + int64_t(y) * c.target.pitch;
+        RowClear* owed = c.target.owed ? c.target.owed + y : nullptr;
+        const bool wholeRow = x0 == 0 && x1 == c.target.width;
+        float* rowMin = c.target.depthMin ? c.target.depthMin + y : nullptr;
+        float* rowMax = c.target.depthMin ? c.target.depthMax + y : nullptr;
         const float zFill = (p.z + c.dz * float(p.zIndex)) + 0.0f;
         const OwedDepthRow* owedDepth = owed ? &owed->depth : nullptr;
         // Every value is owedDepth->value.
@@ -290,16 +330,16 @@ template <unsigned F>
             if (uniform) {
                 passes = Passes(c.depthFunc, zFill, owedDepth->value);
                 if (!passes)
-                    return; // no pixel passes
+                    return {false, false, false};
             } else if (rowMin && BoundsPass(c.depthFunc, zFill, *rowMin, *rowMax)) {
                 passes = true;
             } else {
                 if (owedDepth)
                     PrepareDepthRow(c.target, y, x0, x1, false);
-                passes = AllPass(c.depthFunc, zFill, depth + x0, count);
+                passes = AllPass(c.depthFunc, zFill, depth + x0, x1 - x0);
             }
             if (passes) {
-                depthPassed = true;
+                d.passed = true;
                 if (!(F & kAlphaTest) && c.depthWrite) {
                     if (!(rowMin && *rowMin == zFill && *rowMax == zFill)) {
                         if (wholeRow && owed && rowMin)
@@ -313,66 +353,114 @@ template <unsigned F>
                             *rowMax = wholeRow ? zFill : std::max(*rowMax, zFill);
                         }
                     }
-                    depthWritten = true;
+                    d.written = true;
                 }
             }
         }
-        // The pixel loop below reads or writes depth unless the span was settled here.
-        if (owed && !(depthPassed && (depthWritten || !c.depthWrite)))
+        // The pixel loop reads or writes depth unless the span was settled here.
+        if (owed && !(d.passed && (d.written || !c.depthWrite)))
             PrepareDepthRow(c.target, y, x0, x1, false);
+    }
+    return d;
+}
+
+// Texels met one to one (or filtered ahead) drawn without the pixel loop where the states allow it:
+// copied, blended by their alpha, or modulated by the constant diffuse and blended. `opaqueFrom` and
+// `opaqueTo` bound the pixels whose texels are known to be opaque. False when nothing was drawn.
+template <unsigned F>
+[[gnu::always_inline]] inline bool DrawTexelRun(const SpanContext& c, int y, int x0, int x1,
+                                                const uint32_t* texels, int opaqueFrom, int opaqueTo) {
+    uint32_t* out = c.target.colour + int64_t(y) * c.target.pitch;
+    const int count = x1 - x0;
+    const auto prepareColour = [&](bool overwrites) {
+        if (c.target.owed)
+            PrepareColourColumns(c.target, y, x0, x1, overwrites);
+    };
+    const bool srcAlpha = c.srcBlend == BlendFactor::SrcAlpha && c.dstBlend == BlendFactor::InvSrcAlpha;
+    if constexpr (!(F & kCombine) && !(F & kBlend)) {
+        prepareColour(true);
+        std::memcpy(out + x0, texels, size_t(count) * 4);
+        return true;
+    } else if constexpr (!(F & kCombine)) {
+        if (srcAlpha) {
+            // Known opaque texels are copied; an owed row needs nothing under a span of them.
+            prepareColour(opaqueFrom == 0 && opaqueTo == count);
+            if (opaqueFrom > 0)
+                BlendRun(out + x0, texels, opaqueFrom);
+            std::memcpy(out + x0 + opaqueFrom, texels + opaqueFrom, size_t(opaqueTo - opaqueFrom) * 4);
+            if (opaqueTo < count)
+                BlendRun(out + x0 + opaqueTo, texels + opaqueTo, count - opaqueTo);
+            return true;
+        }
+    } else if constexpr (F & kBlend) {
+        if (srcAlpha && IsModulate(c.stage)) {
+            prepareColour(false);
+            ModulateBlendRun<false>(out + x0, texels, c.diffuse, count);
+            return true;
+        }
+        if (srcAlpha && IsModulate(c.stage, StageOp::Modulate2x)) {
+            prepareColour(false);
+            ModulateBlendRun<true>(out + x0, texels, c.diffuse, count);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A span after its depth stage.
+template <unsigned F>
+[[gnu::always_inline]] inline void SpanPixels(const SpanContext& c, int y, int x0, int x1, const SpanStart& p,
+                                              const SpanDepth& spanDepth) {
+    constexpr bool texture = F & kTexture;
+    constexpr bool gouraud = F & kGouraud;
+    constexpr bool general = F & kGeneral;
+    uint32_t* out = c.target.colour + int64_t(y) * c.target.pitch;
+    float* depth = nullptr;
+    if constexpr (F & kDepth)
+        depth = c.target.depth + int64_t(y) * c.target.pitch;
+    const int count = x1 - x0;
+    RowClear* owed = c.target.owed ? c.target.owed + y : nullptr;
+    const auto prepareColour = [&](bool overwrites) {
+        if (owed)
+            PrepareColourColumns(c.target, y, x0, x1, overwrites);
+    };
+    const bool depthPassed = spanDepth.passed, depthWritten = spanDepth.written;
+    float* rowMin = nullptr;
+    float* rowMax = nullptr;
+    if constexpr (F & kDepth) {
+        if (c.target.depthMin) {
+            rowMin = c.target.depthMin + y;
+            rowMax = c.target.depthMax + y;
+        }
     }
 
     // Texels of the whole span ahead of the loop: straight from the texture when they meet pixels one to
     // one, or filtered.
     const uint32_t* aligned = nullptr;
-    int opaqueFrom = 0, opaqueTo = 0; // pixels whose texels are known to be opaque
     constexpr int kRowTexels = 1024;
     uint32_t rowTexels[kRowTexels];
     if constexpr (texture && !general) {
         const Aligned direct = AlignedTexels(c, p, count);
         aligned = direct.texels;
-        opaqueFrom = direct.opaqueFrom;
-        opaqueTo = direct.opaqueTo;
         if constexpr (F & kLinear) {
             if (!aligned && count <= kRowTexels) {
                 SampleSpanLinear(*c.texture, c.addressU, c.addressV, p.s, p.t, c.ds, c.dt, count, rowTexels);
                 aligned = rowTexels;
             }
+        } else if constexpr (!(F & (kAlphaTest | kGouraud))) {
+            // Point samples ahead where the run below may draw them.
+            if (!aligned && count <= kRowTexels && (!(F & kDepth) || depthPassed)) {
+                SampleSpanPoint(*c.texture, c.addressU, c.addressV, p.s, p.t, c.ds, c.dt, count, rowTexels);
+                aligned = rowTexels;
+            }
+        }
+        if constexpr (!(F & (kAlphaTest | kGouraud))) {
+            if (aligned && (!(F & kDepth) || depthPassed) &&
+                DrawTexelRun<F>(c, y, x0, x1, aligned, direct.opaqueFrom, direct.opaqueTo))
+                return;
         }
     }
     const bool srcAlpha = c.srcBlend == BlendFactor::SrcAlpha && c.dstBlend == BlendFactor::InvSrcAlpha;
-    if constexpr (texture && !general && !(F & (kAlphaTest | kGouraud))) {
-        if (aligned && (!(F & kDepth) || depthPassed)) {
-            if constexpr (!(F & kCombine) && !(F & kBlend)) {
-                prepareColour(true);
-                std::memcpy(out + x0, aligned, size_t(count) * 4);
-                return;
-            } else if constexpr (!(F & kCombine)) {
-                if (srcAlpha) {
-                    // Known opaque texels are copied; an owed row needs nothing under a span of them.
-                    prepareColour(opaqueFrom == 0 && opaqueTo == count);
-                    if (opaqueFrom > 0)
-                        BlendRun(out + x0, aligned, opaqueFrom);
-                    std::memcpy(out + x0 + opaqueFrom, aligned + opaqueFrom,
-                                size_t(opaqueTo - opaqueFrom) * 4);
-                    if (opaqueTo < count)
-                        BlendRun(out + x0 + opaqueTo, aligned + opaqueTo, count - opaqueTo);
-                    return;
-                }
-            } else if constexpr (F & kBlend) {
-                if (srcAlpha && IsModulate(c.stage)) {
-                    prepareColour(false);
-                    ModulateBlendRun<false>(out + x0, aligned, c.diffuse, count);
-                    return;
-                }
-                if (srcAlpha && IsModulate(c.stage, StageOp::Modulate2x)) {
-                    prepareColour(false);
-                    ModulateBlendRun<true>(out + x0, aligned, c.diffuse, count);
-                    return;
-                }
-            }
-        }
-    }
 
     uint32_t flat = 0xFFFFFFFF;
     if constexpr (!texture && !gouraud && (F & kCombine))
@@ -480,6 +568,22 @@ template <unsigned F>
         pixels(std::true_type{});
 }
 
+template <unsigned F>
+[[gnu::always_inline]] inline void Span(const SpanContext& c, int y, int x0, int x1, const SpanStart& p) {
+    // Clears still owed to this row: the general path takes the row as written out; the others write
+    // out only the columns they read or leave alone.
+    if constexpr (F & kGeneral) {
+        if (c.target.owed) {
+            SettleColourRow(c.target, y);
+            if (c.target.depth)
+                SettleDepthRow(c.target, y);
+        }
+    }
+    const SpanDepth depth = TestSpanDepth<F>(c, y, x0, x1, p);
+    if (depth.drawn)
+        SpanPixels<F>(c, y, x0, x1, p, depth);
+}
+
 // The rows of a primitive in one call: what the rows share is read once.
 template <unsigned F>
 void Spans(const SpanContext& context, const SpanRow* rows, int count) {
@@ -488,6 +592,53 @@ void Spans(const SpanContext& context, const SpanRow* rows, int count) {
     for (int i = 0; i < count; ++i)
         Span<F>(c, rows[i].y, rows[i].x0, rows[i].x1, rows[i].start);
 }
+
+// A rectangle row left to the whole span's work, kept out of line so that the rows drawn straight from
+// the texture keep what they share in registers.
+template <unsigned F>
+[[gnu::noinline]] void RectRowPixels(const SpanContext& c, int y, int x0, int x1, const SpanStart& p,
+                                     const SpanDepth& depth) {
+    SpanPixels<F>(c, y, x0, x1, p, depth);
+}
+
+// A rectangle's rows: the rows whose texels meet the pixels one to one are drawn straight from the
+// texture once their depth is settled, without the rest of the span's set-up.
+template <unsigned F>
+void RectSpans(const SpanContext& context, const SpanRect& rect) {
+    const SpanContext c = context;
+    const int x0 = rect.x0, x1 = rect.x1, count = x1 - x0;
+    SpanStart p = rect.start;
+    for (int y = rect.y0; y < rect.y1; ++y) {
+        p.t = rect.t[y - rect.y0];
+        const SpanDepth depth = TestSpanDepth<F>(c, y, x0, x1, p);
+        if (!depth.drawn)
+            continue;
+        if (!(F & kDepth) || depth.passed) {
+            const Aligned a = AlignedTexels(c, p, count);
+            if (a.texels && DrawTexelRun<F>(c, y, x0, x1, a.texels, a.opaqueFrom, a.opaqueTo))
+                continue;
+        }
+        RectRowPixels<F>(c, y, x0, x1, p, depth);
+    }
+}
+
+// The features RectSpans is made for: a texture, and any of these.
+constexpr unsigned kRectOptions[] = {kLinear, kCombine, kBlend, kDepth};
+
+constexpr unsigned RectFeatures(size_t index) {
+    unsigned f = kTexture;
+    for (size_t k = 0; k < std::size(kRectOptions); ++k)
+        if (index & (size_t(1) << k))
+            f |= kRectOptions[k];
+    return f;
+}
+
+template <size_t... I>
+constexpr std::array<RectFn, sizeof...(I)> MakeRectTable(std::index_sequence<I...>) {
+    return {&RectSpans<RectFeatures(I)>...};
+}
+
+constexpr auto kRects = MakeRectTable(std::make_index_sequence<size_t(1) << std::size(kRectOptions)>());
 
 template <size_t... I>
 constexpr std::array<SpanFn, sizeof...(I)> MakeTable(std::index_sequence<I...>) {
@@ -505,6 +656,16 @@ SpanFn SelectSpan(unsigned features) {
     if (!(features & kTexture))
         features &= ~kLinear;
     return kSpans[features];
+}
+
+RectFn SelectRect(unsigned features) {
+    if (!(features & kTexture) || (features & (kGouraud | kAlphaTest | kGeneral)))
+        return nullptr;
+    size_t index = 0;
+    for (size_t k = 0; k < std::size(kRectOptions); ++k)
+        if (features & kRectOptions[k])
+            index |= size_t(1) << k;
+    return kRects[index];
 }
 
 } // namespace raster

@@ -64,4 +64,18 @@ using SpanFn = void (*)(const SpanContext&, const SpanRow* rows, int count);
 
 SpanFn SelectSpan(unsigned features);
 
+// Rows [y0, y1) of pixels [x0, x1) of one primitive (an axis-aligned rectangle) whose rows start with the
+// same values but t: t[i] is row y0 + i's.
+struct SpanRect {
+    int y0 = 0, y1 = 0, x0 = 0, x1 = 0;
+    SpanStart start;
+    const int64_t* t = nullptr;
+};
+
+using RectFn = void (*)(const SpanContext&, const SpanRect&);
+
+// The rectangle's rows drawn in one call, for textured features without an alpha test or interpolated
+// colour (whose rows could meet their texels one to one); null for the others.
+RectFn SelectRect(unsigned features);
+
 } // namespace raster

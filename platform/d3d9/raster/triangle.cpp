@@ -169,7 +169,7 @@ void DrawRows(const DrawSetup& setup, const Planes& planes, const Edge* edges, i
     context.ds = ToFixed16(planes.s.dx);
     context.dt = ToFixed16(planes.t.dx);
     context.dz = float(planes.z.dx);
-    const SpanFn span = SelectSpan(PrimitiveFeatures(setup, planes.gouraud, planes.diffuse, planes.filter));
+    const unsigned features = PrimitiveFeatures(setup, planes.gouraud, planes.diffuse, planes.filter);
 
     // Values of a row are taken at its reference column and stepped from there, so that they do not
     // depend on where a span starts (two triangles meeting in a row give what one span would). The
@@ -186,6 +186,30 @@ void DrawRows(const DrawSetup& setup, const Planes& planes, const Edge* edges, i
     if (planes.gouraud)
         for (int k = 0; k < 4; ++k)
             colourColumn[k] = planes.AtColumn(planes.colour[k], x);
+    // An axis-aligned rectangle (no edge walked) whose rows differ in t only: one call for many rows.
+    if (walked == 0 && !planes.needsZClip && !planes.gouraud && sSteady && planes.z.dy == 0.0 &&
+        steadyLo < steadyHi)
+        if (const RectFn rect = SelectRect(features)) {
+            const int64_t offset = steadyLo - ref;
+            SpanRect rows;
+            rows.x0 = int(steadyLo);
+            rows.x1 = int(steadyHi);
+            rows.start.s = sRow + context.ds * offset;
+            rows.start.z = float(planes.AtRow(zColumn, planes.z, rowBegin));
+            rows.start.zIndex = int(offset);
+            constexpr int kRows = 64;
+            int64_t t[kRows];
+            rows.t = t;
+            for (int y0 = int(rowBegin); y0 < int(rowEnd); y0 += kRows) {
+                rows.y0 = y0;
+                rows.y1 = int(std::min<int64_t>(rowEnd, y0 + kRows));
+                for (int py = y0; py < rows.y1; ++py)
+                    t[py - y0] = ToFixed16(planes.AtRow(tColumn, planes.t, py)) + context.dt * offset;
+                rect(context, rows);
+            }
+            return;
+        }
+    const SpanFn span = SelectSpan(features);
     // Rows are drawn in batches, each in one call.
     constexpr int kBatch = 16;
     SpanRow batch[kBatch];

@@ -79,8 +79,8 @@ HRESULT DrawSprite(IDirect3DDevice9* device, const Sprite& s, IDirect3DVertexBuf
     device->SetRenderState(D3DRS_DIFFUSEMATERIALSOURCE, D3DMCS_MATERIAL);
     device->SetRenderState(D3DRS_ALPHATESTENABLE, TRUE);
     device->SetSamplerState(0, D3DSAMP_MIPFILTER, D3DTEXF_NONE);
-    device->SetSamplerState(0, D3DSAMP_MAGFILTER, D3DTEXF_LINEAR);
-    device->SetSamplerState(0, D3DSAMP_MINFILTER, D3DTEXF_LINEAR);
+    device->SetSamplerState(0, D3DSAMP_MAGFILTER, s.filter);
+    device->SetSamplerState(0, D3DSAMP_MINFILTER, s.filter);
     device->SetSamplerState(0, D3DSAMP_ADDRESSU, D3DTADDRESS_CLAMP);
     device->SetSamplerState(0, D3DSAMP_ADDRESSV, D3DTADDRESS_CLAMP);
     const DWORD op = s.bright ? D3DTOP_MODULATE2X : D3DTOP_MODULATE;

@@ -17,6 +17,7 @@ struct Sprite {
     BYTE alpha = 255;             // the object alpha
     bool bright = false;          // MODULATE2X
     bool noCull = false;
+    D3DTEXTUREFILTERTYPE filter = D3DTEXF_LINEAR; // the engine's; point for comparisons with point samplers
     IDirect3DTexture9* texture = nullptr;
     RECT clip{0, 0, 0, 0}; // relative to the sprite; all zero: its own size
 };

@@ -273,10 +273,10 @@ TEST(FastPath, ButtonLikeSpritesMatchGeneralPath) {
         }
 }
 
-// Pictures stretched or squeezed across only (glyphs drawn smaller, stretched bars), whose samples the
-// fast side takes eight at a time: textures of exact size (a read past the end shows under the
-// sanitizers), texel rows hit exactly and between, steps right of under one texel to over two, and
-// quads cut by the target's edges.
+// Pictures stretched or squeezed across only (glyphs drawn smaller, stretched bars), bilinear or
+// point-sampled, whose samples the fast side takes eight at a time: textures of exact size (a read past the
+// end shows under the sanitizers), texel rows hit exactly and between, steps right of under one texel to over
+// two, and quads cut by the target's edges.
 TEST(FastPath, PicturesScaledAcrossMatchGeneralPath) {
     constexpr int kWidth = 120, kHeight = 40;
     struct Size {
@@ -289,22 +289,103 @@ TEST(FastPath, PicturesScaledAcrossMatchGeneralPath) {
         for (uint32_t& t : texels)
             t = word(rng) % 3 ? word(rng) | 0xFF000000u : word(rng);
         const raster::Texture texture{texels.data(), size.width, size.height};
-        const raster::State st = SpriteState(kWidth, kHeight, texture);
-        for (const float step : {0.37f, 1.0f, 1.5625f, 2.0f, 15.0f / 7, 2.3f})
-            for (const float top : {-0.5f, -0.3f, 5.25f, float(kHeight - size.height) - 0.5f})
-                for (const float left : {-7.5f, 0.5f, 3.2f, float(kWidth) - size.width / step + 2.5f}) {
-                    const float right = left + size.width / step, bottom = top + size.height;
-                    const raster::Vertex quad[4] = {{left, top, 0.5f, 0xFFFFFFFFu, 0, 0},
-                                                    {left, bottom, 0.5f, 0xFFFFFFFFu, 0, 1},
-                                                    {right, top, 0.5f, 0xFFFFFFFFu, 1, 0},
-                                                    {right, bottom, 0.5f, 0xFFFFFFFFu, 1, 1}};
-                    Canvas fast(kWidth, kHeight, 0xFF2D32AAu), general(kWidth, kHeight, 0xFF2D32AAu);
-                    raster::DrawTriangleStrip(st, fast.Target(), quad, 4, raster::PathChoice::Fastest);
-                    raster::DrawTriangleStrip(st, general.Target(), quad, 4, raster::PathChoice::General);
-                    ASSERT_EQ(fast.colour, general.colour) << size.width << "x" << size.height << " step "
-                                                           << step << " at " << left << "," << top;
-                }
+        raster::State st = SpriteState(kWidth, kHeight, texture);
+        for (const raster::Filter filter : {raster::Filter::Linear, raster::Filter::Point})
+            for (const float step : {0.37f, 1.0f, 1.5625f, 2.0f, 15.0f / 7, 2.3f})
+                for (const float top : {-0.5f, -0.3f, 5.25f, float(kHeight - size.height) - 0.5f})
+                    for (const float left : {-7.5f, 0.5f, 3.2f, float(kWidth) - size.width / step + 2.5f}) {
+                        st.sampler.magFilter = st.sampler.minFilter = filter;
+                        const float right = left + size.width / step, bottom = top + size.height;
+                        const raster::Vertex quad[4] = {{left, top, 0.5f, 0xFFFFFFFFu, 0, 0},
+                                                        {left, bottom, 0.5f, 0xFFFFFFFFu, 0, 1},
+                                                        {right, top, 0.5f, 0xFFFFFFFFu, 1, 0},
+                                                        {right, bottom, 0.5f, 0xFFFFFFFFu, 1, 1}};
+                        Canvas fast(kWidth, kHeight, 0xFF2D32AAu), general(kWidth, kHeight, 0xFF2D32AAu);
+                        raster::DrawTriangleStrip(st, fast.Target(), quad, 4, raster::PathChoice::Fastest);
+                        raster::DrawTriangleStrip(st, general.Target(), quad, 4, raster::PathChoice::General);
+                        ASSERT_EQ(fast.colour, general.colour) << size.width << "x" << size.height << " step "
+                                                               << step << " at " << left << "," << top;
+                    }
     }
+}
+
+// Axis-aligned pictures drawn texel for texel (or two texels a pixel), whose rows the fast side draws
+// in one call: corners on, beside and between pixel centres, cut by each edge of the target, odd and
+// one-pixel sizes, clear, translucent and opaque texels, with the states the engine draws them with,
+// over a lazily cleared target, each drawn twice so that the second meets the depth the first wrote.
+TEST(FastPath, AxisAlignedRectanglesMatchGeneralPath) {
+    constexpr int kWidth = 48, kHeight = 36, kTexWidth = 33, kTexHeight = 17;
+    std::vector<uint32_t> texels(size_t(kTexWidth) * kTexHeight);
+    for (int y = 0; y < kTexHeight; ++y)
+        for (int x = 0; x < kTexWidth; ++x) {
+            const int edge = std::min({x, y, kTexWidth - 1 - x, kTexHeight - 1 - y});
+            const uint32_t alpha = edge >= 2 ? 255 : edge == 1 ? 160 : 0;
+            texels[size_t(y) * kTexWidth + x] = (alpha << 24) | uint32_t(x * 0x070503 + y * 0x0B0000);
+        }
+    std::vector<raster::TexelRun> runs(kTexHeight);
+    raster::FindOpaqueRuns(texels.data(), kTexWidth, 0, kTexHeight, runs.data());
+    const raster::Texture texture{texels.data(), kTexWidth, kTexHeight, runs.data()};
+
+    struct Placement {
+        float left, top, width, height;
+    };
+    const float w = kTexWidth, h = kTexHeight;
+    const Placement kPlacements[] = {
+        {10.0f, 10.0f, w, h},  {10.5f, 10.5f, w, h},       {10.49f, 9.49f, w, h},
+        {10.51f, 9.51f, w, h}, {9.5f, 3.5f, w, h},         {-3.5f, 4.5f, w, h},      // cut on the left
+        {30.5f, 6.5f, w, h},   {7.5f, -5.5f, w, h},        {6.5f, 27.5f, w, h},      // right, top, bottom
+        {-0.5f, -0.5f, w, h},  {-7.3f, 25.7f, w, h},       {40.5f, -3.5f, w, h},     // corners
+        {12.5f, 8.5f, 1, h},   {12.5f, 8.5f, w, 1},        {5.5f, 5.5f, 1, 1},       // one pixel wide, high
+        {4.5f, 2.5f, 7, 5},    {8.5f, 7.5f, w / 2, h / 2}, {-1.5f, -0.5f, w / 2, h}, // parts, two a pixel
+    };
+    struct Look {
+        const char* name;
+        uint32_t material; // lit colour and alpha
+        raster::StageOp op;
+        bool blend, depth, linear;
+    };
+    const Look kLooks[] = {
+        {"copy", 0xFFFFFFFFu, raster::StageOp::Modulate, false, false, true},
+        {"copy with depth", 0xFFFFFFFFu, raster::StageOp::Modulate, false, true, false},
+        {"sprite", 0xFFFFFFFFu, raster::StageOp::Modulate, true, true, true},
+        {"sprite without depth", 0xFFFFFFFFu, raster::StageOp::Modulate, true, false, false},
+        {"tinted and fading", 0xA080C0FFu, raster::StageOp::Modulate, true, true, true},
+        {"faded out", 0x00FFFFFFu, raster::StageOp::Modulate, true, true, true},
+        {"bright", 0xFF8090A0u, raster::StageOp::Modulate2x, true, true, false},
+    };
+    const auto channel = [](uint32_t c, int shift) { return float((c >> shift) & 0xFF) / 255.0f; };
+    for (const Look& look : kLooks)
+        for (const Placement& at : kPlacements) {
+            raster::State st = SpriteState(kWidth, kHeight, texture);
+            st.sampler.magFilter = st.sampler.minFilter =
+                look.linear ? raster::Filter::Linear : raster::Filter::Point;
+            st.stage.colourOp = st.stage.alphaOp = look.op;
+            st.lighting.emissive = {channel(look.material, 16), channel(look.material, 8),
+                                    channel(look.material, 0), 0};
+            st.lighting.diffuse = {0, 0, 0, channel(look.material, 24)};
+            st.blend = look.blend;
+            st.alphaTest = true; // with the default function, as the engine leaves it
+            st.depthEnable = look.depth;
+            Canvas fast(kWidth, kHeight, 0, true), general(kWidth, kHeight);
+            for (Canvas* c : {&fast, &general})
+                raster::Clear(c->Target(), {0, 0, kWidth, kHeight}, true, 0x002D32AAu, true, 1.0f);
+            const float right = at.left + at.width, bottom = at.top + at.height;
+            const float du = at.width / w, dv = at.height / h;
+            for (const float z : {0.5f, 0.5f, 0.75f}) {
+                const raster::Vertex quad[4] = {{at.left, at.top, z, 0xFFFFFFFFu, 0, 0},
+                                                {at.left, bottom, z, 0xFFFFFFFFu, 0, dv},
+                                                {right, at.top, z, 0xFFFFFFFFu, du, 0},
+                                                {right, bottom, z, 0xFFFFFFFFu, du, dv}};
+                raster::DrawTriangleStrip(st, fast.Target(), quad, 4, raster::PathChoice::Fastest);
+                raster::DrawTriangleStrip(st, general.Target(), quad, 4, raster::PathChoice::General);
+                Canvas seen = fast; // written out aside, so that the fast side keeps what it owes
+                raster::Settle(seen.Target());
+                ASSERT_EQ(seen.colour, general.colour)
+                    << look.name << " at " << at.left << "," << at.top << " size " << at.width << "x"
+                    << at.height << " z " << z;
+                ASSERT_EQ(seen.depth, general.depth) << look.name << " at " << at.left << "," << at.top;
+            }
+        }
 }
 
 // Untextured rectangles with the engine's states (backgrounds, panels, fades) over random depth, depth
