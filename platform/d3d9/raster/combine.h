@@ -59,9 +59,7 @@ inline bool IsModulate(const Stage& stage, StageOp op = StageOp::Modulate) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i t = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(texel)), zero);
     const __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(diffuse)), zero);
-    __m128i x = _mm_add_epi16(_mm_mullo_epi16(t, d), _mm_set1_epi16(0x80));
-    x = _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8); // (x + 127) / 255, as Mul8
-    return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(x, zero)));
+    return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(Div255Round(_mm_mullo_epi16(t, d)), zero)));
 #else
     uint32_t out = 0;
     for (int shift = 0; shift < 32; shift += 8)
@@ -91,11 +89,9 @@ template <bool Double = false>
         if constexpr (Double) {
             __m128i y = _mm_adds_epu16(_mm_adds_epu16(product, product), _mm_set1_epi16(127));
             y = _mm_sub_epi16(y, _mm_subs_epu16(y, _mm_set1_epi16(short(65025))));
-            y = _mm_add_epi16(y, _mm_set1_epi16(1));
-            return _mm_srli_epi16(_mm_add_epi16(y, _mm_srli_epi16(y, 8)), 8);
+            return Div255Biased(_mm_add_epi16(y, _mm_set1_epi16(1)));
         } else {
-            const __m128i x = _mm_add_epi16(product, _mm_set1_epi16(0x80));
-            return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+            return Div255Round(product);
         }
     };
     return _mm_packus_epi16(half(_mm_unpacklo_epi8(texels, zero)), half(_mm_unpackhi_epi8(texels, zero)));

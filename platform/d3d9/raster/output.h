@@ -75,10 +75,8 @@ inline uint32_t Blend(uint32_t src, uint32_t dst, BlendFactor srcFactor, BlendFa
     const __m128i zero = _mm_setzero_si128();
     const __m128i s = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(src)), zero);
     const __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(dst)), zero);
-    __m128i x = _mm_add_epi16(_mm_mullo_epi16(s, _mm_set1_epi16(short(sa))),
-                              _mm_mullo_epi16(d, _mm_set1_epi16(short(255 - sa))));
-    x = _mm_add_epi16(x, _mm_set1_epi16(0x80));
-    x = _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    const __m128i x = Div255Round(_mm_add_epi16(_mm_mullo_epi16(s, _mm_set1_epi16(short(sa))),
+                                                _mm_mullo_epi16(d, _mm_set1_epi16(short(255 - sa)))));
     return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(x, zero)));
 #else
     const uint32_t da = 255 - sa;
@@ -96,10 +94,8 @@ inline uint32_t Blend(uint32_t src, uint32_t dst, BlendFactor srcFactor, BlendFa
     const __m128i zero = _mm_setzero_si128();
     const auto half = [&](__m128i s, __m128i d) {
         const __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
-        __m128i x =
-            _mm_add_epi16(_mm_mullo_epi16(s, sa), _mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(255), sa)));
-        x = _mm_add_epi16(x, _mm_set1_epi16(0x80));
-        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+        return Div255Round(_mm_add_epi16(_mm_mullo_epi16(s, sa),
+                                         _mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(255), sa))));
     };
     return _mm_packus_epi16(half(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero)),
                             half(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero)));
@@ -132,8 +128,7 @@ inline void BlendConstantRun(uint32_t* out, uint32_t src, int count) {
         _mm_set1_epi16(0x80));
     const __m128i weight = _mm_set1_epi16(short(255 - sa));
     const auto blend = [&](__m128i d) {
-        const __m128i x = _mm_add_epi16(share, _mm_mullo_epi16(d, weight));
-        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+        return Div255Biased(_mm_add_epi16(share, _mm_mullo_epi16(d, weight)));
     };
     for (; i + 4 <= count; i += 4) {
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));

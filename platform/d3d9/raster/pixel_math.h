@@ -3,6 +3,10 @@
 
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace raster {
 
 inline uint32_t Channel(uint32_t argb, int shift) {
@@ -29,5 +33,18 @@ inline uint32_t Div255Lanes(uint32_t x) {
     x += 0x00800080u;
     return ((x + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
 }
+
+#if defined(__SSE2__)
+// (x + x / 256) / 256 in each 16-bit lane: floor(v / 255) for x = v + 1, and round(v / 255) for
+// x = v + 128 (v <= 65407), the rounding of Mul8 and Div255Lanes.
+[[gnu::always_inline]] inline __m128i Div255Biased(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// round(v / 255) in each 16-bit lane, for v <= 65407.
+[[gnu::always_inline]] inline __m128i Div255Round(__m128i v) {
+    return Div255Biased(_mm_add_epi16(v, _mm_set1_epi16(0x80)));
+}
+#endif
 
 } // namespace raster
