@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/poll_timeout.h"
 #include "platform/win32/remote_request.h"
 
 namespace win32 {
@@ -21,11 +22,6 @@ using Clock = std::chrono::steady_clock;
 
 // After a failure for want of a resource, the pause before the next try.
 constexpr int kRetryMs = 100;
-
-int MillisecondsUntil(Clock::time_point when, Clock::time_point now) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(when - now).count();
-    return int(std::clamp<int64_t>(left, 0, INT32_MAX));
-}
 
 // Fails only when the counter is full, and then the thread is woken anyway.
 void Wake(int eventFd) {
@@ -91,14 +87,14 @@ void RemoteWindowServer::Run() {
         int timeoutMs = -1;
         const bool accepting = clients.size() < kMaxClients && now >= acceptAgainAt;
         if (now < acceptAgainAt)
-            timeoutMs = MillisecondsUntil(acceptAgainAt, now);
+            timeoutMs = PollTimeoutMs(acceptAgainAt, now);
         watched.assign({pollfd{m_wake, POLLIN, 0}, pollfd{m_listener, short(accepting ? POLLIN : 0), 0}});
         for (const Client& client : clients) {
             watched.push_back(pollfd{client.fd, POLLIN, 0});
             Clock::time_point due = client.dropAt;
             if (client.unanswered)
                 due = std::min(due, client.answerBy);
-            const int wait = MillisecondsUntil(due, now);
+            const int wait = PollTimeoutMs(due, now);
             timeoutMs = timeoutMs < 0 ? wait : std::min(timeoutMs, wait);
         }
         if (poll(watched.data(), watched.size(), timeoutMs) < 0) {

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/win32/poll_timeout.h"
 #include "platform/win32/remote_request.h"
 #include "platform/win32/remote_server.h"
 #include "platform/win32/runtime_folder.h"
@@ -72,11 +73,6 @@ bool SocketAddress(LPCWSTR className, LPCWSTR windowName, sockaddr_un* address) 
     return true;
 }
 
-int MillisecondsLeft(Clock::time_point giveUpAt) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(giveUpAt - Clock::now()).count();
-    return int(std::clamp<int64_t>(left, 0, INT32_MAX));
-}
-
 // A full backlog (a copy that does not accept) answers EAGAIN at once: try again until the time is up.
 int Connect(const sockaddr_un& address, Clock::time_point giveUpAt) {
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -89,7 +85,7 @@ int Connect(const sockaddr_un& address, Clock::time_point giveUpAt) {
             pollfd wait{fd, POLLOUT, 0};
             int error = 0;
             socklen_t size = sizeof error;
-            if (poll(&wait, 1, MillisecondsLeft(giveUpAt)) == 1 &&
+            if (poll(&wait, 1, PollTimeoutMs(giveUpAt)) == 1 &&
                 getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0)
                 return fd;
             break;
@@ -112,7 +108,7 @@ RemoteWindow* AsRemote(HWND window) {
 
 bool Send(const RemoteWindow& remote, char request) {
     pollfd wait{remote.fd, POLLOUT, 0};
-    return poll(&wait, 1, MillisecondsLeft(remote.giveUpAt)) == 1 &&
+    return poll(&wait, 1, PollTimeoutMs(remote.giveUpAt)) == 1 &&
            send(remote.fd, &request, 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1;
 }
 
@@ -176,7 +172,7 @@ BOOL RemoteIsIconic(HWND window) {
         return FALSE;
     pollfd wait{remote->fd, POLLIN, 0};
     char reply = 0;
-    if (poll(&wait, 1, MillisecondsLeft(remote->giveUpAt)) != 1 ||
+    if (poll(&wait, 1, PollTimeoutMs(remote->giveUpAt)) != 1 ||
         recv(remote->fd, &reply, 1, MSG_DONTWAIT) != 1)
         return FALSE;
     return reply ? TRUE : FALSE;
