@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/ratio_reporter.h"
+#include "bench/whole_frame.h"
 #include "platform/d3d9/d3d9.h"
 #include "tests/platform/d3d9/engine_draw.h"
 
@@ -109,6 +110,7 @@ public:
         device_->BeginScene();
         d3d9test::DrawSprite(device_, full_, fullQuad_);
         device_->EndScene();
+        bench::PresentDrawnWhole(device_);
     }
 
     void Sprites() {
@@ -117,6 +119,7 @@ public:
         for (size_t i = 0; i < sprites_.size(); ++i)
             d3d9test::DrawSprite(device_, sprites_[i], quads_[i]);
         device_->EndScene();
+        bench::PresentDrawnWhole(device_);
     }
 
 private:

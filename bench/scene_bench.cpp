@@ -1,8 +1,10 @@
 // The game's own scenes, headless: the program's application object, framework and embedded archives,
 // driven to a scene by clicks as a player would give them, then timed for a fixed number of frames.
-// A frame is one fixed step (input, game-layer step) and the framework's render callback (clear, scene,
-// the dialogs and the render queue); presenting is left out. Each run reports the mean frame as its time
-// and the median and 95th percentile as counters (microseconds).
+// A frame is one fixed step (input, game-layer step), the framework's render callback (clear, scene, the
+// dialogs and the render queue) and the device's Present, which draws the frame where it differs from
+// the one before; the window's part of presenting is left out. The `whole` runs draw every timed frame
+// whole, as a frame that changes everywhere (a fade) is drawn. Each run reports the mean frame as its
+// time and the median and 95th percentile as counters (microseconds).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/whole_frame.h"
 #include "engine/app/framework_callbacks.h"
 #include "engine/core/time.h"
 #include "engine/dialog/chat_box.h"
@@ -91,10 +94,10 @@ public:
 
     // One timed frame with the mouse at rest; seconds. Kept out of line so that a profiler can collect
     // these frames alone (valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*TimedFrame*').
-    [[gnu::noinline]] double TimedFrame() {
+    [[gnu::noinline]] double TimedFrame(bool whole) {
         const auto start = std::chrono::steady_clock::now();
         Step(m_x, m_y, false);
-        Render();
+        Render(whole);
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
@@ -147,7 +150,13 @@ private:
         UpdateGameLayer();
     }
 
-    void Render() { GetApp().OnFrameRender(m_device, 0.0, 1.0f / 60.0f); }
+    void Render(bool whole = false) {
+        GetApp().OnFrameRender(m_device, 0.0, 1.0f / 60.0f);
+        if (whole)
+            bench::PresentDrawnWhole(m_device);
+        else
+            m_device->Present(nullptr, nullptr, nullptr, nullptr);
+    }
 
     // A press now, its release in the next frame.
     void Press(i32 x, i32 y) {
@@ -214,7 +223,7 @@ double Percentile(std::vector<double> values, double p) {
     return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
 }
 
-void BM_Scene(benchmark::State& state, Scene scene) {
+void BM_Scene(benchmark::State& state, Scene scene, bool whole) {
     Game& game = Game::Get();
     if (!game.Ready()) {
         state.SkipWithError("no device");
@@ -227,7 +236,7 @@ void BM_Scene(benchmark::State& state, Scene scene) {
             state.SkipWithError("the scene was not reached");
             return;
         }
-        const double seconds = game.TimedFrame();
+        const double seconds = game.TimedFrame(whole);
         state.SetIterationTime(seconds);
         frames.push_back(seconds);
     }
@@ -236,16 +245,21 @@ void BM_Scene(benchmark::State& state, Scene scene) {
 }
 
 // Fixed runs of kFrames frames, timed by hand so that the frames driving the game there are left out.
-#define SCENE_BENCHMARK(name, scene)                                                                         \
-    BENCHMARK_CAPTURE(BM_Scene, name, scene)                                                                 \
+#define SCENE_BENCHMARK(name, scene, whole)                                                                  \
+    BENCHMARK_CAPTURE(BM_Scene, name, scene, whole)                                                          \
         ->Iterations(kFrames)                                                                                \
         ->UseManualTime()                                                                                    \
         ->Unit(benchmark::kMicrosecond)
 
-SCENE_BENCHMARK(title, Scene::Title);
-SCENE_BENCHMARK(rules_page, Scene::Rules);
-SCENE_BENCHMARK(play_pieces_moving, Scene::Play);
-SCENE_BENCHMARK(result_assistant_typing, Scene::Result);
-SCENE_BENCHMARK(score_page, Scene::Score);
+SCENE_BENCHMARK(title, Scene::Title, false);
+SCENE_BENCHMARK(rules_page, Scene::Rules, false);
+SCENE_BENCHMARK(play_pieces_moving, Scene::Play, false);
+SCENE_BENCHMARK(result_assistant_typing, Scene::Result, false);
+SCENE_BENCHMARK(score_page, Scene::Score, false);
+SCENE_BENCHMARK(title_whole, Scene::Title, true);
+SCENE_BENCHMARK(rules_page_whole, Scene::Rules, true);
+SCENE_BENCHMARK(play_pieces_moving_whole, Scene::Play, true);
+SCENE_BENCHMARK(result_assistant_typing_whole, Scene::Result, true);
+SCENE_BENCHMARK(score_page_whole, Scene::Score, true);
 
 } // namespace

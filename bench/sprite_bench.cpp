@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/ratio_reporter.h"
+#include "bench/whole_frame.h"
 #include "engine/device/device.h"
 #include "engine/device/tex_dic.h"
 #include "engine/device/texture.h"
@@ -111,6 +112,7 @@ void BM_Device(benchmark::State& state, Variant variant) {
         queue.Render();
         queue.EndFrame();
         device->EndScene();
+        bench::PresentDrawnWhole(device);
     }
     state.SetItemsProcessed(state.iterations() * kSprites);
     sprites.clear();
@@ -143,6 +145,7 @@ void BM_DevicePointRotated(benchmark::State& state) {
         for (int i = 0; i < kSprites; ++i)
             d3d9test::DrawSprite(device, sprites[size_t(i)], quads[size_t(i)]);
         device->EndScene();
+        bench::PresentDrawnWhole(device);
     }
     state.SetItemsProcessed(state.iterations() * kSprites);
     for (IDirect3DVertexBuffer9* q : quads)

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/whole_frame.h"
 #include "engine/device/device.h"
 #include "engine/device/tex_dic.h"
 #include "engine/device/vertex_buffer_manager.h"
@@ -80,6 +81,7 @@ void BM_DrawParagraph17px(benchmark::State& state) {
         device->BeginScene();
         text->Draw();
         device->EndScene();
+        bench::PresentDrawnWhole(device);
     }
     state.SetLabel(std::to_string(kParagraph.size()) + " characters");
 }

@@ -196,6 +196,8 @@ inline constexpr DWORD D3DCLEAR_TARGET = 0x1;
 inline constexpr DWORD D3DCLEAR_ZBUFFER = 0x2;
 inline constexpr DWORD D3DCLEAR_STENCIL = 0x4;
 
+inline constexpr DWORD D3DLOCK_READONLY = 0x10;
+
 struct D3DMATRIX {
     union {
         struct {

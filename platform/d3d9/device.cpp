@@ -1,5 +1,6 @@
 #include "platform/d3d9/device.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -33,6 +34,7 @@ Device* Device::Create(D3DPRESENT_PARAMETERS* params, HRESULT* result) {
 }
 
 Device::~Device() {
+    DropRecorded();
     ReleaseBindings();
 }
 
@@ -57,6 +59,8 @@ HRESULT Device::ApplyPresentParameters(D3DPRESENT_PARAMETERS* params) {
     } catch (const std::bad_alloc&) {
         return D3DERR_OUTOFVIDEOMEMORY;
     }
+    DropRecorded();
+    changes_.clear();
     colour_.swap(colour);
     external_ = nullptr;
     depth_.swap(depthPlane);
@@ -104,16 +108,27 @@ void Device::UseColourPlane(uint32_t* pixels) {
     external_ = pixels;
 }
 
-raster::Target Device::LockBackBuffer() {
+raster::Target Device::LockBackBuffer(bool forWriting) {
+    DrawRecorded();
     ++locks_;
+    if (forWriting) {
+        ++writeLocks_;
+        trusted_ = false;
+        writtenInFrame_ = !frame_.empty();
+    }
     const raster::Target target = BackBuffer();
     raster::SettleColour(target); // depth is never read from outside
     return target;
 }
 
-void Device::UnlockBackBuffer() {
+void Device::UnlockBackBuffer(bool forWriting) {
     if (locks_ > 0)
         --locks_;
+    if (forWriting && writeLocks_ > 0) {
+        --writeLocks_;
+        // Whatever was written is the picture now.
+        AddPart(changes_, Whole());
+    }
 }
 
 HRESULT Device::TestCooperativeLevel() {
@@ -134,7 +149,10 @@ HRESULT Device::Reset(D3DPRESENT_PARAMETERS* params) {
 }
 
 HRESULT Device::Present(const RECT*, const RECT*, HWND, const void*) {
-    return inScene_ ? D3DERR_INVALIDCALL : D3D_OK;
+    if (inScene_)
+        return D3DERR_INVALIDCALL;
+    FinishFrame();
+    return D3D_OK;
 }
 
 HRESULT Device::GetBackBuffer(UINT swapChain, UINT index, D3DBACKBUFFER_TYPE type,
@@ -192,15 +210,19 @@ HRESULT Device::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR c
         return D3DERR_INVALIDCALL;
     const D3DVIEWPORT9& vp = state_.viewport;
     const raster::Rect viewport{LONG(vp.X), LONG(vp.Y), LONG(vp.X + vp.Width), LONG(vp.Y + vp.Height)};
-    const bool target = flags & D3DCLEAR_TARGET, zbuffer = flags & D3DCLEAR_ZBUFFER;
-    if (count == 0)
-        raster::Clear(BackBuffer(), viewport, target, color, zbuffer, z);
-    for (DWORD i = 0; i < count; ++i) {
-        const raster::Rect area{rects[i].x1, rects[i].y1, rects[i].x2, rects[i].y2};
-        raster::Clear(BackBuffer(), raster::Intersect(area, viewport), target, color, zbuffer, z);
+    RecordedCommand clear;
+    clear.colour = flags & D3DCLEAR_TARGET;
+    clear.depth = flags & D3DCLEAR_ZBUFFER;
+    clear.argb = color;
+    clear.z = z;
+    for (DWORD i = 0; i < std::max<DWORD>(count, 1); ++i) {
+        const raster::Rect area =
+            count == 0 ? viewport
+                       : raster::Intersect({rects[i].x1, rects[i].y1, rects[i].x2, rects[i].y2}, viewport);
+        clear.bounds = raster::Intersect(area, Whole());
+        if (!clear.bounds.Empty() && (clear.colour || clear.depth))
+            Record(clear);
     }
-    if (locks_ > 0)
-        raster::SettleColour(BackBuffer()); // a locked surface shows the pixels at once
     return D3D_OK;
 }
 

@@ -1,13 +1,16 @@
 // The software device: a back buffer and depth buffer in memory, the sticky states of device_state.h,
-// and draws forwarded to the rasteriser core. Split by aspect: device.cpp (creation, resources, frame),
-// device_states.cpp (states, transforms, viewport, material, scissor), device_draw.cpp (bound objects and
-// DrawPrimitive).
+// and draws forwarded to the rasteriser core. A frame's clears and draws are recorded and made when it
+// is presented, only where it differs from the frame before (frame_record.h); anything that reads or
+// changes what they use first makes those recorded so far. Split by aspect: device.cpp (creation,
+// resources, frame), device_states.cpp (states, transforms, viewport, material, scissor), device_draw.cpp
+// (bound objects, DrawPrimitive, recorded commands).
 #pragma once
 
 #include <vector>
 
 #include "platform/d3d9/d3d9.h"
 #include "platform/d3d9/device_state.h"
+#include "platform/d3d9/frame_record.h"
 #include "platform/d3d9/raster/state.h"
 #include "platform/d3d9/raster/target.h"
 
@@ -64,10 +67,15 @@ public:
     // owed to it.
     raster::Target BackBuffer();
     D3DFORMAT BackBufferFormat() const { return format_; }
-    // For the back-buffer surface: every colour clear still owed written out, and colour clears made
-    // eager until the matching unlock, so that the locked pixels are what the drawing left.
-    raster::Target LockBackBuffer();
-    void UnlockBackBuffer();
+    // For the back-buffer surface: the recorded commands made, every colour clear still owed written
+    // out, and draws and colour clears made at once until the matching unlock, so that the locked pixels
+    // are what the drawing left. A lock for writing leaves the next frame to be drawn whole.
+    raster::Target LockBackBuffer(bool forWriting);
+    void UnlockBackBuffer(bool forWriting);
+    // Makes the commands recorded so far; the frame goes on.
+    void DrawRecorded();
+    // The parts of the back buffer drawn since the last call, as disjoint rectangles.
+    std::vector<raster::Rect> TakeChanges();
     // Draws from now on into `pixels` (rows of the back buffer's width, packed), which receive the
     // picture so far; null goes back to the device's own memory, with the picture. A reset goes back
     // too. Lets a window's own pixels be the back buffer, so that a frame is not copied to be shown.
@@ -80,7 +88,14 @@ private:
 
     HRESULT ApplyPresentParameters(D3DPRESENT_PARAMETERS* params);
     void ReleaseBindings();
-    raster::State RasterState() const;
+    void Record(RecordedCommand command);
+    // Draws one command, only inside `limit` when there is one.
+    void Draw(const RecordedCommand& command, const raster::Rect* limit);
+    void ReleaseTexture(RecordedCommand& command);
+    void DropRecorded();
+    // Draws the frame, where it differs from the one before when that can be told, and keeps it.
+    void FinishFrame();
+    raster::Rect Whole() const { return {0, 0, int(width_), int(height_)}; }
 
     DeviceState state_;
     Texture* texture_ = nullptr;
@@ -97,6 +112,13 @@ private:
     std::vector<float> depthMax_;
     std::vector<raster::RowClear> owed_; // per row
     int locks_ = 0;
+    int writeLocks_ = 0;
+    std::vector<RecordedCommand> frame_; // this frame's commands, made up to drawn_
+    size_t drawn_ = 0;
+    std::vector<RecordedCommand> shown_; // the frame before
+    bool trusted_ = false;               // the back buffer holds shown_'s picture
+    bool writtenInFrame_ = false;        // pixels were written from outside while frame_ was made
+    std::vector<raster::Rect> changes_;
 };
 
 } // namespace d3d9

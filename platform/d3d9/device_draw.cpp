@@ -1,6 +1,11 @@
-// Bound objects and DrawPrimitive: the device's states become the core's once per draw.
+// Bound objects, DrawPrimitive and the recorded commands: the device's states become the core's once per
+// draw.
 #include "platform/d3d9/device.h"
+
+#include <utility>
+
 #include "platform/d3d9/fvf.h"
+#include "platform/d3d9/raster/clear.h"
 #include "platform/d3d9/raster/rasterizer.h"
 #include "platform/d3d9/texture.h"
 #include "platform/d3d9/vertex_buffer.h"
@@ -65,10 +70,7 @@ raster::Cull ToCull(DWORD v) {
     }
 }
 
-} // namespace
-
-raster::State Device::RasterState() const {
-    const DeviceState& s = state_;
+raster::State RasterState(const DeviceState& s) {
     raster::State out;
     out.world = ToRaster(s.world);
     out.view = ToRaster(s.view);
@@ -103,6 +105,11 @@ raster::State Device::RasterState() const {
     out.stage.textureMatrix = ToRaster(s.texture0);
     return out;
 }
+
+// A frame with more commands than this is made as it goes.
+constexpr size_t kMaxRecorded = size_t(1) << 16;
+
+} // namespace
 
 HRESULT Device::SetTexture(DWORD stage, IDirect3DBaseTexture9* texture) {
     if (stage != 0)
@@ -143,19 +150,112 @@ HRESULT Device::DrawPrimitive(D3DPRIMITIVETYPE type, UINT startVertex, UINT prim
     if (end > bytes.size())
         return D3DERR_INVALIDCALL;
 
-    const std::vector<raster::Vertex> vertices =
-        ReadVertices(state_.fvf, bytes.data() + first, state_.streamStride, size_t(count));
-    raster::State state = RasterState();
-    raster::Texture view;
+    RecordedCommand command;
+    command.kind =
+        type == D3DPT_TRIANGLESTRIP ? RecordedCommand::Kind::Triangles : RecordedCommand::Kind::Lines;
+    command.vertices = ReadVertices(state_.fvf, bytes.data() + first, state_.streamStride, size_t(count));
+    command.bounds = raster::DrawBounds(RasterState(state_), BackBuffer(), command.vertices.data(),
+                                        command.vertices.size());
+    command.state = state_;
     if (texture_) {
-        view = texture_->View();
+        texture_->AddRef();
+        command.texture = texture_;
+        command.textureContent = texture_->Content();
+    }
+    Record(std::move(command));
+    return D3D_OK;
+}
+
+void Device::Record(RecordedCommand command) {
+    Texture* texture = command.texture;
+    if (texture)
+        texture->SetPendingDraws(this);
+    if (writeLocks_ > 0)
+        writtenInFrame_ = true;
+    frame_.push_back(std::move(command));
+    // Texels that may change before the frame ends, pixels shown while locked, or a frame without end.
+    if ((texture && texture->Locked()) || locks_ > 0 || frame_.size() - drawn_ >= kMaxRecorded)
+        DrawRecorded();
+}
+
+void Device::Draw(const RecordedCommand& command, const raster::Rect* limit) {
+    const raster::Target target = BackBuffer();
+    if (command.kind == RecordedCommand::Kind::Clear) {
+        raster::Clear(target, limit ? raster::Intersect(command.bounds, *limit) : command.bounds,
+                      command.colour, command.argb, command.depth, command.z);
+        if (locks_ > 0)
+            raster::SettleColour(target); // a locked surface shows the pixels at once
+        return;
+    }
+    raster::State state = RasterState(command.state);
+    raster::Texture view;
+    if (command.texture) {
+        view = command.texture->View();
         state.texture = &view;
     }
-    if (type == D3DPT_TRIANGLESTRIP)
-        raster::DrawTriangleStrip(state, BackBuffer(), vertices.data(), vertices.size());
+    if (limit) {
+        state.limitEnable = true;
+        state.limit = *limit;
+    }
+    if (command.kind == RecordedCommand::Kind::Triangles)
+        raster::DrawTriangleStrip(state, target, command.vertices.data(), command.vertices.size());
     else
-        raster::DrawLineStrip(state, BackBuffer(), vertices.data(), vertices.size());
-    return D3D_OK;
+        raster::DrawLineStrip(state, target, command.vertices.data(), command.vertices.size());
+}
+
+void Device::ReleaseTexture(RecordedCommand& command) {
+    if (!command.texture)
+        return;
+    command.texture->SetPendingDraws(nullptr);
+    command.texture->Release();
+    command.texture = nullptr;
+}
+
+void Device::DrawRecorded() {
+    if (drawn_ == frame_.size())
+        return;
+    for (; drawn_ < frame_.size(); ++drawn_) {
+        Draw(frame_[drawn_], nullptr);
+        ReleaseTexture(frame_[drawn_]);
+    }
+    AddPart(changes_, Whole());
+}
+
+void Device::DropRecorded() {
+    for (RecordedCommand& command : frame_)
+        ReleaseTexture(command);
+    frame_.clear();
+    drawn_ = 0;
+    shown_.clear();
+    trusted_ = false;
+    writtenInFrame_ = false;
+}
+
+void Device::FinishFrame() {
+    if (trusted_ && drawn_ == 0 && StartsWithFullClear(frame_, int(width_), int(height_), hasDepth_)) {
+        const std::vector<raster::Rect> parts = ChangedParts(shown_, frame_);
+        for (const raster::Rect& part : parts) {
+            for (const RecordedCommand& command : frame_)
+                if (!raster::Intersect(command.bounds, part).Empty())
+                    Draw(command, &part);
+            AddPart(changes_, part);
+        }
+        for (RecordedCommand& command : frame_)
+            ReleaseTexture(command);
+    } else {
+        DrawRecorded();
+    }
+    shown_.swap(frame_);
+    frame_.clear();
+    drawn_ = 0;
+    trusted_ = !writtenInFrame_;
+    writtenInFrame_ = false;
+}
+
+std::vector<raster::Rect> Device::TakeChanges() {
+    std::vector<raster::Rect> changes;
+    changes.swap(changes_);
+    return changes;
 }
 
 HRESULT Device::SetFVF(DWORD fvf) {

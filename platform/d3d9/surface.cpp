@@ -10,7 +10,7 @@ BackBufferSurface::BackBufferSurface(Device* device) : device_(device) {
 
 BackBufferSurface::~BackBufferSurface() {
     if (locked_)
-        device_->UnlockBackBuffer();
+        device_->UnlockBackBuffer(forWriting_);
     device_->Release();
 }
 
@@ -39,7 +39,8 @@ HRESULT BackBufferSurface::LockRect(D3DLOCKED_RECT* locked, const RECT* rect, DW
             return D3DERR_INVALIDCALL;
         offset = size_t(rect->top) * size_t(target.pitch) + size_t(rect->left);
     }
-    target = device_->LockBackBuffer();
+    forWriting_ = !(flags & D3DLOCK_READONLY);
+    target = device_->LockBackBuffer(forWriting_);
     locked->Pitch = INT(target.pitch * 4);
     locked->pBits = target.colour + offset;
     locked_ = true;
@@ -50,7 +51,7 @@ HRESULT BackBufferSurface::UnlockRect() {
     if (!locked_)
         return D3DERR_INVALIDCALL;
     locked_ = false;
-    device_->UnlockBackBuffer();
+    device_->UnlockBackBuffer(forWriting_);
     return D3D_OK;
 }
 

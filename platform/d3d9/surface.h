@@ -20,6 +20,7 @@ private:
 
     Device* device_;
     bool locked_ = false;
+    bool forWriting_ = false;
 };
 
 } // namespace d3d9

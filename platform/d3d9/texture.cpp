@@ -1,12 +1,24 @@
 #include "platform/d3d9/texture.h"
 
+#include <atomic>
 #include <new>
+
+#include "platform/d3d9/device.h"
 
 namespace d3d9 {
 
+namespace {
+
+uint64_t NewContent() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
+} // namespace
+
 Texture::Texture(UINT width, UINT height, DWORD usage, D3DPOOL pool)
     : width_(width), height_(height), usage_(usage), pool_(pool), texels_(size_t(width) * height),
-      opaqueRuns_(height) {}
+      opaqueRuns_(height), content_(NewContent()) {}
 
 Texture* Texture::Create(UINT width, UINT height, DWORD usage, D3DPOOL pool, HRESULT* result) {
     if (width == 0 || height == 0 || width > kMaxSize || height > kMaxSize) {
@@ -36,6 +48,8 @@ HRESULT Texture::LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT* rect, 
     *locked = {0, nullptr}; // what a failed lock leaves
     if (level != 0 || locked_)
         return D3DERR_INVALIDCALL;
+    if (pendingDraws_)
+        pendingDraws_->DrawRecorded();
     size_t offset = 0;
     lockedTop_ = 0;
     lockedBottom_ = height_;
@@ -57,6 +71,7 @@ HRESULT Texture::UnlockRect(UINT level) {
     if (level != 0 || !locked_)
         return D3DERR_INVALIDCALL;
     locked_ = false;
+    content_ = NewContent();
     raster::FindOpaqueRuns(texels_.data(), int(width_), int(lockedTop_), int(lockedBottom_),
                            opaqueRuns_.data());
     return D3D_OK;

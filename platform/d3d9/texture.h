@@ -1,12 +1,15 @@
 // Textures: one level of A8R8G8B8 texels in memory, pitch = width x 4; kept across device resets.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/d3d9/d3d9.h"
 #include "platform/d3d9/raster/target.h"
 
 namespace d3d9 {
+
+class Device;
 
 class Texture final : public ComObject<IDirect3DTexture9> {
 public:
@@ -25,6 +28,14 @@ public:
     raster::Texture View() const {
         return {texels_.data(), int(width_), int(height_), locked_ ? nullptr : opaqueRuns_.data()};
     }
+    bool Locked() const { return locked_; }
+
+    // Names what the texels hold: a new value after every change, never one of another texture.
+    uint64_t Content() const { return content_; }
+
+    // The device whose draws of these texels are still to be made: it makes them before the texels may
+    // change. Null when there are none.
+    void SetPendingDraws(Device* device) { pendingDraws_ = device; }
 
 private:
     Texture(UINT width, UINT height, DWORD usage, D3DPOOL pool);
@@ -37,6 +48,8 @@ private:
     UINT lockedTop_ = 0, lockedBottom_ = 0; // the rows a lock may change
     std::vector<uint32_t> texels_;
     std::vector<raster::TexelRun> opaqueRuns_; // one per row
+    uint64_t content_;
+    Device* pendingDraws_ = nullptr;
 };
 
 } // namespace d3d9

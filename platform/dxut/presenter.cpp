@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/dxut/letterbox.h"
 #include "platform/dxut/scale.h"
@@ -45,19 +46,29 @@ Presenter::~Presenter() {
         TakeBack();
 }
 
-bool Presenter::PushLent() {
+bool Presenter::PushLent(bool whole) {
     // A reset gave the device memory of its own again.
     if (lentTo_->ColourPlane() != lentPixels_)
         return false;
-    const raster::Target picture = lentTo_->LockBackBuffer(); // writes out the clears still owed
-    lentTo_->UnlockBackBuffer();
+    const raster::Target picture = lentTo_->LockBackBuffer(false); // writes out the clears still owed
+    lentTo_->UnlockBackBuffer(false);
     int drawableWidth = 0, drawableHeight = 0;
     if (!win32::DrawableSize(window_, &drawableWidth, &drawableHeight) || drawableWidth != picture.width ||
         drawableHeight != picture.height)
         return false;
-    const SDL_Rect whole{0, 0, picture.width, picture.height};
+    std::vector<SDL_Rect> pushed;
+    if (whole) {
+        lentTo_->TakeChanges();
+        pushed.push_back({0, 0, picture.width, picture.height});
+    } else {
+        for (const raster::Rect& r : lentTo_->TakeChanges())
+            pushed.push_back({r.left, r.top, r.right - r.left, r.bottom - r.top});
+        // The window already shows this picture.
+        if (pushed.empty())
+            return true;
+    }
     // Refused once SDL has let the surface go (a resize); its memory lasts until SDL_GetWindowSurface.
-    return SDL_UpdateWindowSurfaceRects(sdl_, &whole, 1) == 0;
+    return SDL_UpdateWindowSurfaceRects(sdl_, pushed.data(), int(pushed.size())) == 0;
 }
 
 void Presenter::Lend(d3d9::Device* device, SDL_Surface* target) {
@@ -75,9 +86,9 @@ void Presenter::TakeBack() {
     lentPixels_ = nullptr;
 }
 
-bool Presenter::Show(IDirect3DDevice9* device) {
+bool Presenter::Show(IDirect3DDevice9* device, bool whole) {
     if (lentTo_) {
-        if (lentTo_ == device && PushLent()) {
+        if (lentTo_ == device && PushLent(whole)) {
             picture_ = true;
             return true;
         }
@@ -92,7 +103,7 @@ bool Presenter::Show(IDirect3DDevice9* device) {
     int drawableWidth = 0, drawableHeight = 0;
     const bool ready = target && win32::DrawableSize(window_, &drawableWidth, &drawableHeight) &&
                        SUCCEEDED(backBuffer->GetDesc(&desc)) &&
-                       SUCCEEDED(backBuffer->LockRect(&locked, nullptr, 0));
+                       SUCCEEDED(backBuffer->LockRect(&locked, nullptr, D3DLOCK_READONLY));
     if (!ready) {
         backBuffer->Release();
         return false;
@@ -141,7 +152,7 @@ bool Presenter::Show(IDirect3DDevice9* device) {
 
 void Presenter::ShowAgain(IDirect3DDevice9* device) {
     if (picture_)
-        Show(device);
+        Show(device, true);
 }
 
 bool Presenter::SetFullScreen(bool fullScreen, int windowedWidth, int windowedHeight) {

@@ -24,8 +24,9 @@ public:
     Presenter& operator=(const Presenter&) = delete;
 
     // Copies the back buffer into the window; false when the back buffer cannot be read. The window
-    // is shown with its first picture in it.
-    bool Show(IDirect3DDevice9* device);
+    // is shown with its first picture in it. Of a picture the device draws into the window itself,
+    // only the parts it changed are pushed, unless `whole`.
+    bool Show(IDirect3DDevice9* device, bool whole = false);
     // Shows the last finished picture (still in the back buffer between frames) again, for a window
     // the desktop has just uncovered, restored or resized; nothing before the first frame.
     void ShowAgain(IDirect3DDevice9* device);
@@ -37,10 +38,10 @@ public:
 private:
     Presenter(HWND window, SDL_Window* sdl);
 
-    // Pushes the surface the device draws into; false when the device no longer draws there or the
-    // surface is gone (SDL frees its memory only at the next SDL_GetWindowSurface, so the picture can
-    // still be taken back from it).
-    bool PushLent();
+    // Pushes the surface the device draws into (its changed parts, or all of it); false when the device
+    // no longer draws there or the surface is gone (SDL frees its memory only at the next
+    // SDL_GetWindowSurface, so the picture can still be taken back from it).
+    bool PushLent(bool whole);
     void Lend(d3d9::Device* device, SDL_Surface* target);
     void TakeBack();
 

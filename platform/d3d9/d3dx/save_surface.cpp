@@ -43,7 +43,7 @@ HRESULT D3DXSaveSurfaceToFileW(LPCWSTR path, D3DXIMAGE_FILEFORMAT format, IDirec
         return D3DERR_INVALIDCALL;
     const RECT area = rect ? *rect : RECT{0, 0, LONG(desc.Width), LONG(desc.Height)};
     D3DLOCKED_RECT locked{};
-    if (FAILED(surface->LockRect(&locked, &area, 0)))
+    if (FAILED(surface->LockRect(&locked, &area, D3DLOCK_READONLY)))
         return D3DERR_INVALIDCALL;
     const int width = area.right - area.left, height = area.bottom - area.top;
 

@@ -31,6 +31,13 @@ bool CombineKeepsTexel(const Stage& stage, uint32_t diffuse) {
            keeps(stage.alphaOp, stage.alphaArg1, stage.alphaArg2, (diffuse >> 24) == 0xFF);
 }
 
+Rect DrawClip(const State& state, const Target& target) {
+    const Viewport& vp = state.viewport;
+    const Rect clip = Intersect(Rect{vp.x, vp.y, vp.x + vp.width, vp.y + vp.height},
+                                Rect{0, 0, target.width, target.height});
+    return state.scissorEnable ? Intersect(clip, state.scissor) : clip;
+}
+
 DrawSetup PrepareDraw(const State& state, const Target& target, PathChoice path) {
     DrawSetup setup;
     setup.general = path == PathChoice::General;
@@ -49,11 +56,8 @@ DrawSetup PrepareDraw(const State& state, const Target& target, PathChoice path)
     c.depthWrite = depth && state.depthWrite;
     setup.sampler = state.sampler;
 
-    const Viewport& vp = state.viewport;
-    setup.clip = Intersect(Rect{vp.x, vp.y, vp.x + vp.width, vp.y + vp.height},
-                           Rect{0, 0, target.width, target.height});
-    if (state.scissorEnable)
-        setup.clip = Intersect(setup.clip, state.scissor);
+    setup.clip = DrawClip(state, target);
+    setup.bounds = state.limitEnable ? Intersect(setup.clip, state.limit) : setup.clip;
 
     if (setup.general) {
         setup.features = kAllFeatures | kGeneral;

@@ -14,10 +14,14 @@ enum class PathChoice { Fastest, General };
 struct DrawSetup {
     SpanContext context;
     Rect clip;             // viewport, target and scissor
+    Rect bounds;           // the pixels drawn: the clip within the state's limit
     unsigned features = 0; // without the per-primitive ones (kGouraud, kCombine, kLinear)
     bool general = false;
     Sampler sampler;
 };
+
+// Viewport, target and scissor.
+Rect DrawClip(const State& state, const Target& target);
 
 DrawSetup PrepareDraw(const State& state, const Target& target, PathChoice path);
 

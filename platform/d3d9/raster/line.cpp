@@ -24,7 +24,7 @@ double Lerp(double a, double b, double t) {
 } // namespace
 
 void DrawLine(const DrawSetup& setup, const ScreenVertex& a, const ScreenVertex& b) {
-    if (!a.valid || !b.valid || setup.clip.Empty())
+    if (!a.valid || !b.valid || setup.bounds.Empty())
         return;
     for (const ScreenVertex* p : {&a, &b})
         if (std::abs(p->x) > kMaxCoordinate || std::abs(p->y) > kMaxCoordinate)
@@ -38,15 +38,15 @@ void DrawLine(const DrawSetup& setup, const ScreenVertex& a, const ScreenVertex&
     if (first == last)
         return;
     const int64_t step = last > first ? 1 : -1;
-    const Rect& clip = setup.clip;
-    const int64_t clipLo = xMajor ? clip.left : clip.top, clipHi = xMajor ? clip.right : clip.bottom;
+    const Rect& bounds = setup.bounds;
+    const int64_t clipLo = xMajor ? bounds.left : bounds.top, clipHi = xMajor ? bounds.right : bounds.bottom;
 
     SpanContext context = setup.context;
     const bool gouraud = a.colour != b.colour || setup.general;
     context.diffuse = a.colour;
     const SpanFn span = SelectSpan(PrimitiveFeatures(setup, gouraud, a.colour, setup.sampler.magFilter));
 
-    // Only the part of the run inside the clip rectangle is walked.
+    // Only the part of the run inside the bounds is walked.
     const int64_t lo = std::max(step > 0 ? first : last + 1, clipLo);
     const int64_t hi = std::min(step > 0 ? last - 1 : first, clipHi - 1);
     for (int64_t m = lo; m <= hi; ++m) {
@@ -54,7 +54,7 @@ void DrawLine(const DrawSetup& setup, const ScreenVertex& a, const ScreenVertex&
         const double minor = xMajor ? Lerp(a.y, b.y, t) : Lerp(a.x, b.x, t);
         const int64_t n = int64_t(std::floor(minor + 0.5));
         const int64_t px = xMajor ? m : n, py = xMajor ? n : m;
-        if (px < clip.left || px >= clip.right || py < clip.top || py >= clip.bottom)
+        if (px < bounds.left || px >= bounds.right || py < bounds.top || py >= bounds.bottom)
             continue;
         const double zClip = Lerp(a.zClip, b.zClip, t);
         if (zClip < 0 || zClip > 1)

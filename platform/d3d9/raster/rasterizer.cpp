@@ -1,6 +1,7 @@
 #include "platform/d3d9/raster/rasterizer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,30 @@ std::vector<ScreenVertex> TransformAll(const State& state, const Vertex* vertice
 }
 
 } // namespace
+
+Rect DrawBounds(const State& state, const Target& target, const Vertex* vertices, size_t count) {
+    Rect clip = DrawClip(state, target);
+    if (state.limitEnable)
+        clip = Intersect(clip, state.limit);
+    if (clip.Empty() || count == 0)
+        return {};
+    const VertexTransform transform(state);
+    double left = 0, top = 0, right = 0, bottom = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const ScreenVertex v = transform(vertices[i]);
+        // Far off the target (or not placed at all) the box would not fit an int.
+        if (!v.valid || !(std::abs(v.x) < 1e6 && std::abs(v.y) < 1e6))
+            return clip;
+        left = i == 0 ? v.x : std::min(left, v.x);
+        right = i == 0 ? v.x : std::max(right, v.x);
+        top = i == 0 ? v.y : std::min(top, v.y);
+        bottom = i == 0 ? v.y : std::max(bottom, v.y);
+    }
+    const Rect box{int(std::floor(left)) - 1, int(std::floor(top)) - 1, int(std::floor(right)) + 2,
+                   int(std::floor(bottom)) + 2};
+    const Rect bounds = Intersect(box, clip);
+    return bounds.Empty() ? Rect{} : bounds;
+}
 
 void DrawTriangleStrip(const State& state, const Target& target, const Vertex* vertices, size_t count,
                        PathChoice path) {

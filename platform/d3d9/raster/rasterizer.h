@@ -18,4 +18,8 @@ void DrawTriangleStrip(const State& state, const Target& target, const Vertex* v
 void DrawLineStrip(const State& state, const Target& target, const Vertex* vertices, size_t count,
                    PathChoice path = PathChoice::Fastest);
 
+// The pixels a strip of these vertices (triangles or lines) may change: the box around them, a pixel
+// wider each way, within the draw's clip (and limit); the whole of that when a vertex cannot be placed.
+Rect DrawBounds(const State& state, const Target& target, const Vertex* vertices, size_t count);
+
 } // namespace raster

@@ -67,6 +67,11 @@ struct State {
 
     bool scissorEnable = false;
     Rect scissor;
+    // Pixels outside the limit are left alone, and every pixel inside it gets what it gets without the
+    // limit (the scissor, unlike it, also moves the column values are stepped from): a picture drawn
+    // again in parts matches the one drawn whole.
+    bool limitEnable = false;
+    Rect limit;
 
     const Texture* texture = nullptr; // null: a white opaque texel
     Sampler sampler;

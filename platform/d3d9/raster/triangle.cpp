@@ -138,10 +138,10 @@ bool Culled(Cull cull, bool clockwise) {
 // Draws the rows of a convex polygon given by its edges (inside on their positive side).
 void DrawRows(const DrawSetup& setup, const Planes& planes, const Edge* edges, int edgeCount, int64_t minY,
               int64_t maxY) {
-    const Rect& clip = setup.clip;
-    const int64_t firstRow = std::max<int64_t>(clip.top, CeilDiv(minY, 256));
-    int64_t rowBegin = firstRow, rowEnd = std::min<int64_t>(clip.bottom, FloorDiv(maxY, 256) + 1);
-    if (rowBegin >= rowEnd || clip.left >= clip.right)
+    const Rect& bounds = setup.bounds;
+    const int64_t firstRow = std::max<int64_t>(bounds.top, CeilDiv(minY, 256));
+    int64_t rowBegin = firstRow, rowEnd = std::min<int64_t>(bounds.bottom, FloorDiv(maxY, 256) + 1);
+    if (rowBegin >= rowEnd || bounds.left >= bounds.right)
         return;
     // Horizontal edges only bound the rows, vertical ones bound every row alike; the others are walked
     // down the rows.
@@ -150,7 +150,7 @@ void DrawRows(const DrawSetup& setup, const Planes& planes, const Edge* edges, i
             walker.LimitRows(firstRow, rowBegin, rowEnd);
     if (rowBegin >= rowEnd)
         return;
-    int64_t steadyLo = clip.left, steadyHi = clip.right;
+    int64_t steadyLo = bounds.left, steadyHi = bounds.right;
     std::optional<EdgeWalker> walkers[4];
     int walked = 0;
     for (int e = 0; e < edgeCount; ++e) {
@@ -173,8 +173,9 @@ void DrawRows(const DrawSetup& setup, const Planes& planes, const Edge* edges, i
 
     // Values of a row are taken at its reference column and stepped from there, so that they do not
     // depend on where a span starts (two triangles meeting in a row give what one span would). The
-    // column's part of each value is the same for every row.
-    const int64_t ref = clip.left;
+    // column's part of each value is the same for every row. The clip's column, not the bounds': a draw
+    // limited to a part of it gives the same values there.
+    const int64_t ref = setup.clip.left;
     const double x = double(ref);
     const double sColumn = planes.AtColumn(planes.s, x), tColumn = planes.AtColumn(planes.t, x),
                  zColumn = planes.AtColumn(planes.z, x);
@@ -311,7 +312,7 @@ std::optional<Planes> MakePlanes(const DrawSetup& setup, const ScreenVertex& a, 
 void DrawTriangle(const DrawSetup& setup, Cull cull, const ScreenVertex& a, const ScreenVertex& b,
                   const ScreenVertex& c, bool flip, const Planes* shared) {
     Snapped p[3];
-    if (setup.clip.Empty() || !Snap(a, p[0]) || !Snap(b, p[1]) || !Snap(c, p[2]))
+    if (setup.bounds.Empty() || !Snap(a, p[0]) || !Snap(b, p[1]) || !Snap(c, p[2]))
         return;
     int64_t area = Area(p[0], p[1], p[2]);
     if (area == 0)
@@ -370,7 +371,7 @@ bool DrawQuad(const DrawSetup& setup, Cull cull, const ScreenVertex v[4], const 
             return false;
     }
     const int64_t area = Area(p[0], p[1], p[2]);
-    if (setup.clip.Empty() || area == 0 || Culled(cull, area > 0))
+    if (setup.bounds.Empty() || area == 0 || Culled(cull, area > 0))
         return true;
     // The outline of strip order 0, 1, 2, 3 is 0 -> 1 -> 3 -> 2, turned to positive area.
     const Snapped outline[4] = {p[0], area > 0 ? p[1] : p[2], p[3], area > 0 ? p[2] : p[1]};

@@ -47,7 +47,7 @@ uint32_t DeviceTest::Pixel(int x, int y) {
     IDirect3DSurface9* surface = nullptr;
     EXPECT_EQ(device_->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &surface), D3D_OK);
     D3DLOCKED_RECT locked{};
-    surface->LockRect(&locked, nullptr, 0);
+    surface->LockRect(&locked, nullptr, D3DLOCK_READONLY);
     const uint32_t value = static_cast<const uint32_t*>(locked.pBits)[size_t(y) * (locked.Pitch / 4) + x];
     surface->UnlockRect();
     surface->Release();
@@ -59,7 +59,7 @@ zxtest::Image DeviceTest::Capture(const RECT& area) {
     IDirect3DSurface9* surface = nullptr;
     EXPECT_EQ(device_->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &surface), D3D_OK);
     D3DLOCKED_RECT locked{};
-    EXPECT_EQ(surface->LockRect(&locked, &area, 0), D3D_OK);
+    EXPECT_EQ(surface->LockRect(&locked, &area, D3DLOCK_READONLY), D3D_OK);
     for (int y = 0; y < image.height; ++y) {
         const uint32_t* row = static_cast<const uint32_t*>(locked.pBits) + size_t(y) * (locked.Pitch / 4);
         image.pixels.insert(image.pixels.end(), row, row + image.width);

@@ -227,6 +227,77 @@ TEST(FastPath, MatchesGeneralPathBitForBit) {
     }
 }
 
+// A frame drawn again only in some parts of the target (each part with every draw, in order, limited
+// to it) must match the frame drawn whole, colour and depth; and no draw changes a pixel outside the
+// bounds it gives.
+TEST(DrawLimit, PartsDrawnApartMatchTheWholeFrame) {
+    std::mt19937 rng(20261219);
+    std::uniform_int_distribution<uint32_t> word;
+    constexpr int kWidth = 80, kHeight = 60;
+    for (int frame = 0; frame < 300; ++frame) {
+        const bool lazy = frame % 2 == 0;
+        Canvas whole(kWidth, kHeight, 0xFF000000u, lazy), parts(kWidth, kHeight, 0xFF000000u, lazy);
+        const uint32_t colour = word(rng);
+        const float z = float(word(rng) % 1000) / 999.0f;
+        std::vector<Scene> scenes;
+        for (int draw = 0; draw < 5; ++draw)
+            scenes.push_back(RandomScene(rng, kWidth, kHeight));
+        // Moved into the list: the state's texture is the scene's own.
+        const auto stateOf = [](const Scene& scene) {
+            raster::State state = scene.state;
+            if (state.texture)
+                state.texture = &scene.texture;
+            return state;
+        };
+        const auto drawAll = [&](Canvas& canvas, const raster::Rect* limit) {
+            raster::Clear(canvas.Target(), limit ? *limit : raster::Rect{0, 0, kWidth, kHeight}, true, colour,
+                          true, z);
+            for (const Scene& scene : scenes) {
+                raster::State state = stateOf(scene);
+                state.limitEnable = limit != nullptr;
+                if (limit)
+                    state.limit = *limit;
+                if (scene.lines)
+                    raster::DrawLineStrip(state, canvas.Target(), scene.vertices.data(), 4);
+                else
+                    raster::DrawTriangleStrip(state, canvas.Target(), scene.vertices.data(), 4);
+            }
+        };
+        drawAll(whole, nullptr);
+        // Rows and columns cut at random: the parts cover the target once.
+        const int cutX = int(word(rng) % kWidth), cutY = int(word(rng) % kHeight);
+        const raster::Rect split[] = {{0, 0, cutX, cutY},
+                                      {cutX, 0, kWidth, cutY},
+                                      {0, cutY, cutX, kHeight},
+                                      {cutX, cutY, kWidth, kHeight}};
+        for (const raster::Rect& part : split)
+            drawAll(parts, &part);
+        raster::Settle(whole.Target());
+        raster::Settle(parts.Target());
+        ASSERT_EQ(whole.colour, parts.colour) << "frame " << frame;
+        ASSERT_EQ(whole.depth, parts.depth) << "frame " << frame;
+
+        // Each draw's changes lie inside its bounds.
+        for (const Scene& scene : scenes) {
+            const std::vector<uint32_t> before = whole.colour;
+            const raster::State state = stateOf(scene);
+            const raster::Rect bounds = raster::DrawBounds(state, whole.Target(), scene.vertices.data(), 4);
+            if (scene.lines)
+                raster::DrawLineStrip(state, whole.Target(), scene.vertices.data(), 4);
+            else
+                raster::DrawTriangleStrip(state, whole.Target(), scene.vertices.data(), 4);
+            raster::Settle(whole.Target());
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x) {
+                    if (whole.At(x, y) == before[size_t(y) * kWidth + x])
+                        continue;
+                    ASSERT_TRUE(x >= bounds.left && x < bounds.right && y >= bounds.top && y < bounds.bottom)
+                        << "frame " << frame << " pixel " << x << "," << y;
+                }
+        }
+    }
+}
+
 // A white sprite of `texture`, bilinear and clamped, blended by its alpha, as the engine draws it.
 raster::State SpriteState(int width, int height, const raster::Texture& texture) {
     raster::State st = rastertest::ScreenState(width, height);
