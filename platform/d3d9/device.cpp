@@ -114,7 +114,7 @@ raster::Target Device::LockBackBuffer(bool forWriting) {
     if (forWriting) {
         ++writeLocks_;
         trusted_ = false;
-        writtenInFrame_ = !frame_.empty();
+        writtenInFrame_ = writtenInFrame_ || !frame_.empty();
     }
     const raster::Target target = BackBuffer();
     raster::SettleColour(target); // depth is never read from outside

@@ -232,8 +232,17 @@ void Device::DropRecorded() {
 }
 
 void Device::FinishFrame() {
+    std::vector<raster::Rect> parts;
+    int64_t changed = 0;
     if (trusted_ && drawn_ == 0 && StartsWithFullClear(frame_, int(width_), int(height_), hasDepth_)) {
-        const std::vector<raster::Rect> parts = ChangedParts(shown_, frame_);
+        parts = ChangedParts(shown_, frame_);
+        for (const raster::Rect& part : parts)
+            changed += int64_t(part.right - part.left) * (part.bottom - part.top);
+    } else {
+        changed = int64_t(width_) * height_;
+    }
+    // Past half the target, one pass over it all costs less than a pass per part.
+    if (changed * 2 <= int64_t(width_) * height_) {
         for (const raster::Rect& part : parts) {
             for (const RecordedCommand& command : frame_)
                 if (!raster::Intersect(command.bounds, part).Empty())
