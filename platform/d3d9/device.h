@@ -24,6 +24,8 @@ public:
     static constexpr UINT kDefaultWidth = 640;
     static constexpr UINT kDefaultHeight = 480;
     static constexpr UINT kMaxBackBufferSize = 8192;
+    // A frame with more commands than this is drawn as it goes, so that one never presented stays small.
+    static constexpr size_t kMaxRecorded = size_t(1) << 16;
 
     // Null on failure, with *result saying why. Zero sizes in params become 640 x 480 and are written back.
     static Device* Create(D3DPRESENT_PARAMETERS* params, HRESULT* result);

@@ -106,9 +106,6 @@ raster::State RasterState(const DeviceState& s) {
     return out;
 }
 
-// A frame with more commands than this is made as it goes.
-constexpr size_t kMaxRecorded = size_t(1) << 16;
-
 } // namespace
 
 HRESULT Device::SetTexture(DWORD stage, IDirect3DBaseTexture9* texture) {

@@ -259,6 +259,20 @@ TEST(ChangedParts, StayDisjointFewAndCoverWhatWasAdded) {
     }
 }
 
+// Commands of a frame that is never presented are drawn once there are too many to keep.
+TEST_F(DeviceTest, AFrameNeverPresentedIsDrawnAsItGoes) {
+    auto* device = static_cast<d3d9::Device*>(device_);
+    device->TakeChanges();
+    ASSERT_EQ(device_->BeginScene(), D3D_OK);
+    for (size_t i = 0; i + 1 < d3d9::Device::kMaxRecorded; ++i)
+        ASSERT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000u | uint32_t(i), 1.0f, 0), D3D_OK);
+    EXPECT_TRUE(device->TakeChanges().empty());
+    ASSERT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF2D32AAu, 1.0f, 0), D3D_OK);
+    EXPECT_FALSE(device->TakeChanges().empty());
+    EXPECT_EQ(Pixel(5, 5), 0xFF2D32AAu);
+    EXPECT_EQ(device_->EndScene(), D3D_OK);
+}
+
 // A write into the back buffer between frames is in the picture, and the next frame is drawn whole.
 TEST_F(DeviceTest, APictureWrittenFromOutsideIsDrawnOverWhole) {
     auto* device = static_cast<d3d9::Device*>(device_);
