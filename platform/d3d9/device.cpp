@@ -220,6 +220,7 @@ HRESULT Device::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR c
             count == 0 ? viewport
                        : raster::Intersect({rects[i].x1, rects[i].y1, rects[i].x2, rects[i].y2}, viewport);
         clear.bounds = raster::Intersect(area, Whole());
+        clear.bounded = true;
         if (!clear.bounds.Empty() && (clear.colour || clear.depth))
             Record(clear);
     }

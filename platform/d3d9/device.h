@@ -93,6 +93,7 @@ private:
     void Record(RecordedCommand command);
     // Draws one command, only inside `limit` when there is one.
     void Draw(const RecordedCommand& command, const raster::Rect* limit);
+    const raster::Rect& BoundsOf(RecordedCommand& command);
     void ReleaseTexture(RecordedCommand& command);
     void DropRecorded();
     // Draws the frame, where it differs from the one before when that can be told, and keeps it.

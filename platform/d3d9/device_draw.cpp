@@ -151,8 +151,6 @@ HRESULT Device::DrawPrimitive(D3DPRIMITIVETYPE type, UINT startVertex, UINT prim
     command.kind =
         type == D3DPT_TRIANGLESTRIP ? RecordedCommand::Kind::Triangles : RecordedCommand::Kind::Lines;
     command.vertices = ReadVertices(state_.fvf, bytes.data() + first, state_.streamStride, size_t(count));
-    command.bounds = raster::DrawBounds(RasterState(state_), BackBuffer(), command.vertices.data(),
-                                        command.vertices.size());
     command.state = state_;
     if (texture_) {
         texture_->AddRef();
@@ -200,6 +198,15 @@ void Device::Draw(const RecordedCommand& command, const raster::Rect* limit) {
         raster::DrawLineStrip(state, target, command.vertices.data(), command.vertices.size());
 }
 
+const raster::Rect& Device::BoundsOf(RecordedCommand& command) {
+    if (!command.bounded) {
+        command.bounds = raster::DrawBounds(RasterState(command.state), BackBuffer(), command.vertices.data(),
+                                            command.vertices.size());
+        command.bounded = true;
+    }
+    return command.bounds;
+}
+
 void Device::ReleaseTexture(RecordedCommand& command) {
     if (!command.texture)
         return;
@@ -232,7 +239,8 @@ void Device::FinishFrame() {
     std::vector<raster::Rect> parts;
     int64_t changed = 0;
     if (trusted_ && drawn_ == 0 && StartsWithFullClear(frame_, int(width_), int(height_), hasDepth_)) {
-        parts = ChangedParts(shown_, frame_);
+        parts = ChangedParts(shown_, frame_,
+                             [this](RecordedCommand& c) -> const raster::Rect& { return BoundsOf(c); });
         for (const raster::Rect& part : parts)
             changed += int64_t(part.right - part.left) * (part.bottom - part.top);
     } else {
@@ -241,8 +249,8 @@ void Device::FinishFrame() {
     // Past half the target, one pass over it all costs less than a pass per part.
     if (changed * 2 <= int64_t(width_) * height_) {
         for (const raster::Rect& part : parts) {
-            for (const RecordedCommand& command : frame_)
-                if (!raster::Intersect(command.bounds, part).Empty())
+            for (RecordedCommand& command : frame_)
+                if (!raster::Intersect(BoundsOf(command), part).Empty())
                     Draw(command, &part);
             AddPart(changes_, part);
         }

@@ -28,12 +28,14 @@ int64_t Area(const raster::Rect& r) {
 } // namespace
 
 bool SameCommand(const RecordedCommand& a, const RecordedCommand& b) {
-    if (a.kind != b.kind || a.bounds.left != b.bounds.left || a.bounds.top != b.bounds.top ||
-        a.bounds.right != b.bounds.right || a.bounds.bottom != b.bounds.bottom)
+    if (a.kind != b.kind)
         return false;
     if (a.kind == RecordedCommand::Kind::Clear)
-        return a.colour == b.colour && a.depth == b.depth && (!a.colour || a.argb == b.argb) &&
+        return a.bounds.left == b.bounds.left && a.bounds.top == b.bounds.top &&
+               a.bounds.right == b.bounds.right && a.bounds.bottom == b.bounds.bottom &&
+               a.colour == b.colour && a.depth == b.depth && (!a.colour || a.argb == b.argb) &&
                (!a.depth || std::memcmp(&a.z, &b.z, sizeof a.z) == 0);
+    // A draw's bounds follow from these.
     return a.textureContent == b.textureContent && a.vertices.size() == b.vertices.size() &&
            std::memcmp(&a.state, &b.state, sizeof a.state) == 0 &&
            std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(raster::Vertex)) == 0;
@@ -80,29 +82,39 @@ void AddPart(std::vector<raster::Rect>& parts, raster::Rect part) {
     AddPart(parts, merged);
 }
 
-std::vector<raster::Rect> ChangedParts(const std::vector<RecordedCommand>& before,
-                                       const std::vector<RecordedCommand>& after) {
+std::vector<raster::Rect> ChangedParts(std::vector<RecordedCommand>& before,
+                                       std::vector<RecordedCommand>& after, const MeasureBounds& boundsOf) {
     std::vector<raster::Rect> parts;
+    const auto match = [](const RecordedCommand& from, RecordedCommand& to) {
+        if (!SameCommand(from, to))
+            return false;
+        if (from.bounded && !to.bounded) {
+            to.bounds = from.bounds;
+            to.bounded = true;
+        }
+        return true;
+    };
+    const auto unmatched = [&](RecordedCommand& a, RecordedCommand& b) {
+        AddPart(parts, boundsOf(a));
+        AddPart(parts, boundsOf(b));
+    };
     if (before.size() == after.size()) {
         for (size_t i = 0; i < after.size(); ++i)
-            if (!SameCommand(before[i], after[i])) {
-                AddPart(parts, before[i].bounds);
-                AddPart(parts, after[i].bounds);
-            }
+            if (!match(before[i], after[i]))
+                unmatched(before[i], after[i]);
         return parts;
     }
     const size_t shorter = std::min(before.size(), after.size());
     size_t start = 0;
-    while (start < shorter && SameCommand(before[start], after[start]))
+    while (start < shorter && match(before[start], after[start]))
         ++start;
     size_t end = 0;
-    while (end < shorter - start &&
-           SameCommand(before[before.size() - 1 - end], after[after.size() - 1 - end]))
+    while (end < shorter - start && match(before[before.size() - 1 - end], after[after.size() - 1 - end]))
         ++end;
     for (size_t i = start; i < before.size() - end; ++i)
-        AddPart(parts, before[i].bounds);
+        AddPart(parts, boundsOf(before[i]));
     for (size_t i = start; i < after.size() - end; ++i)
-        AddPart(parts, after[i].bounds);
+        AddPart(parts, boundsOf(after[i]));
     return parts;
 }
 

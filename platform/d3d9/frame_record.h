@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/d3d9/device_state.h"
@@ -17,7 +18,8 @@ class Texture;
 struct RecordedCommand {
     enum class Kind : uint8_t { Clear, Triangles, Lines };
     Kind kind = Kind::Clear;
-    raster::Rect bounds; // the pixels it may change; a clear's area
+    raster::Rect bounds; // the pixels it may change, once `bounded`; a clear's area
+    bool bounded = false;
     // A clear's planes and values.
     bool colour = false, depth = false;
     uint32_t argb = 0;
@@ -42,10 +44,13 @@ inline constexpr size_t kMaxParts = 8;
 // the two whose merging grows least.
 void AddPart(std::vector<raster::Rect>& parts, raster::Rect part);
 
+// Gives a command its bounds (when it has none yet) and returns them.
+using MeasureBounds = std::function<const raster::Rect&(RecordedCommand&)>;
+
 // Where `after` may differ from `before`: the bounds of the commands left unmatched when the two are
 // aligned (one to one when they are as long, else by their longest common start and end), as disjoint
-// rectangles.
-std::vector<raster::Rect> ChangedParts(const std::vector<RecordedCommand>& before,
-                                       const std::vector<RecordedCommand>& after);
+// rectangles. A matched command of `after` takes its partner's bounds when it has none.
+std::vector<raster::Rect> ChangedParts(std::vector<RecordedCommand>& before,
+                                       std::vector<RecordedCommand>& after, const MeasureBounds& boundsOf);
 
 } // namespace d3d9

@@ -29,13 +29,22 @@ struct Aligned {
     int opaqueFrom = 0, opaqueTo = 0;
 };
 
-[[gnu::always_inline]] inline Aligned AlignedTexels(const SpanContext& c, const SpanStart& p, int count) {
+// The columns' half of the test, which the rows of a rectangle share: the first texel column, or -1.
+[[gnu::always_inline]] inline int64_t AlignedColumn(const SpanContext& c, int64_t s, int count) {
     if (c.ds != 65536 || c.dt != 0)
-        return {};
-    const int64_t s8 = ToSubTexel(p.s), t8 = ToSubTexel(p.t);
+        return -1;
+    const int64_t s8 = ToSubTexel(s), ix = s8 >> 8;
+    if ((s8 & 255) != 0 || ix < 0 || ix + count > c.texture->width)
+        return -1;
+    return ix;
+}
+
+// The row's half, for a column the columns' half found.
+[[gnu::always_inline]] inline Aligned AlignedRow(const SpanContext& c, int64_t ix, int64_t t, int count) {
+    const int64_t t8 = ToSubTexel(t);
     const Texture& tex = *c.texture;
-    const int64_t ix = s8 >> 8, iy = t8 >> 8;
-    if (((s8 | t8) & 255) != 0 || ix < 0 || ix + count > tex.width || uint64_t(iy) >= uint64_t(tex.height))
+    const int64_t iy = t8 >> 8;
+    if ((t8 & 255) != 0 || uint64_t(iy) >= uint64_t(tex.height))
         return {};
     Aligned a{tex.texels + iy * tex.width + ix};
     if (tex.opaqueRuns) {
@@ -45,6 +54,11 @@ struct Aligned {
         a.opaqueTo = std::clamp(run.to - int(ix), a.opaqueFrom, count);
     }
     return a;
+}
+
+[[gnu::always_inline]] inline Aligned AlignedTexels(const SpanContext& c, const SpanStart& p, int count) {
+    const int64_t ix = AlignedColumn(c, p.s, count);
+    return ix < 0 ? Aligned{} : AlignedRow(c, ix, p.t, count);
 }
 
 // Whether the row's bounds alone show that z passes against every value of the row.
@@ -608,13 +622,14 @@ void RectSpans(const SpanContext& context, const SpanRect& rect) {
     const SpanContext c = context;
     const int x0 = rect.x0, x1 = rect.x1, count = x1 - x0;
     SpanStart p = rect.start;
+    const int64_t column = AlignedColumn(c, p.s, count); // the rows differ in t only
     for (int y = rect.y0; y < rect.y1; ++y) {
         p.t = rect.t[y - rect.y0];
         const SpanDepth depth = TestSpanDepth<F>(c, y, x0, x1, p);
         if (!depth.drawn)
             continue;
-        if (!(F & kDepth) || depth.passed) {
-            const Aligned a = AlignedTexels(c, p, count);
+        if (column >= 0 && (!(F & kDepth) || depth.passed)) {
+            const Aligned a = AlignedRow(c, column, p.t, count);
             if (a.texels && DrawTexelRun<F>(c, y, x0, x1, a.texels, a.opaqueFrom, a.opaqueTo))
                 continue;
         }
