@@ -1,6 +1,7 @@
-// The presenter's own share of a frame: the back buffer into the window surface, as a plain copy in
-// the window and scaled into the letterbox of a full screen, on SDL's offscreen driver (what the X
-// server then does with the pixels is its own cost).
+// The presenter's own share of a frame that changed everywhere: the back buffer into the window
+// surface, as a plain copy in the window and scaled into the letterbox of a full screen, on SDL's
+// offscreen driver (what the X server then does with the pixels is its own cost). A frame that changed
+// in parts costs its parts.
 #include <SDL.h>
 
 #include <cstdlib>
@@ -32,8 +33,16 @@ void Present(benchmark::State& state, int width, int height) {
     SDL_SetWindowSize(window, width, height);
     IDirect3DDevice9* device = DXUTGetD3D9Device();
     device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF2D32AA, 1.0f, 0);
-    for (auto _ : state)
+    IDirect3DSurface9* backBuffer = nullptr;
+    device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &backBuffer);
+    for (auto _ : state) {
+        // Written whole, the frame has changed everywhere: all of it is shown again.
+        D3DLOCKED_RECT locked{};
+        if (SUCCEEDED(backBuffer->LockRect(&locked, nullptr, 0)))
+            backBuffer->UnlockRect();
         dxut::TheState().presenter->Show(device);
+    }
+    backBuffer->Release();
     state.SetBytesProcessed(int64_t(state.iterations()) * width * height * 4);
 }
 

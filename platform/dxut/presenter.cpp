@@ -109,6 +109,8 @@ bool Presenter::Show(IDirect3DDevice9* device, bool whole) {
         return false;
     }
     const int width = int(desc.Width), height = int(desc.Height);
+    std::vector<SDL_Rect> pushed; // the parts scaled again into a surface that keeps the rest
+    bool kept = false;
     // SDL's idea of the window's size can lag behind the X server's: draw only where both agree.
     const int shownWidth = std::min(drawableWidth, target->w);
     const int shownHeight = std::min(drawableHeight, target->h);
@@ -123,10 +125,28 @@ bool Presenter::Show(IDirect3DDevice9* device, bool whole) {
     if (lendable) {
         Lend(own, target);
     } else if (target->format->format == kShownFormat && fits) {
-        FillBars(target, placement, shownWidth, shownHeight);
         auto* corner = static_cast<uint8_t*>(target->pixels) + placement.y * target->pitch + placement.x * 4;
-        ScaleNearest({static_cast<uint32_t*>(locked.pBits), width, height, locked.Pitch},
-                     {reinterpret_cast<uint32_t*>(corner), placement.width, placement.height, target->pitch});
+        const PixelRows from{static_cast<uint32_t*>(locked.pBits), width, height, locked.Pitch};
+        const PixelRows to{reinterpret_cast<uint32_t*>(corner), placement.width, placement.height,
+                           target->pitch};
+        // A surface this presenter filled at this placement keeps that picture: only the parts the
+        // device changed since need scaling again. SDL makes a new surface (userdata null) on a resize.
+        kept = !whole && own && target->userdata == this && placement == placed_;
+        if (kept) {
+            for (const raster::Rect& r : own->TakeChanges()) {
+                const PixelArea part = TargetOf(from, to, {r.left, r.top, r.right, r.bottom});
+                ScaleNearest(from, to, part);
+                pushed.push_back({placement.x + part.left, placement.y + part.top, part.right - part.left,
+                                  part.bottom - part.top});
+            }
+        } else {
+            if (own)
+                own->TakeChanges();
+            FillBars(target, placement, shownWidth, shownHeight);
+            ScaleNearest(from, to);
+            target->userdata = this;
+            placed_ = placement;
+        }
     } else if (SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(locked.pBits, width, height, 32,
                                                                         locked.Pitch, kShownFormat)) {
         // Another layout of the window's pixels: SDL converts while it scales.
@@ -145,8 +165,10 @@ bool Presenter::Show(IDirect3DDevice9* device, bool whole) {
         shown_ = true;
     }
     picture_ = true;
-    const SDL_Rect pushed{0, 0, shownWidth, shownHeight};
-    SDL_UpdateWindowSurfaceRects(sdl_, &pushed, 1);
+    if (!kept)
+        pushed.push_back({0, 0, shownWidth, shownHeight});
+    if (!pushed.empty())
+        SDL_UpdateWindowSurfaceRects(sdl_, pushed.data(), int(pushed.size()));
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/d3d9/d3d9.h"
 #include "platform/d3d9/device.h"
+#include "platform/dxut/letterbox.h"
 #include "platform/win32/win32.h"
 
 struct SDL_Surface;
@@ -51,6 +52,7 @@ private:
     uint32_t* lentPixels_ = nullptr;
     bool shown_ = false;
     bool picture_ = false; // the back buffer holds a finished frame
+    Placement placed_;     // where the picture was last scaled to whole
 };
 
 } // namespace dxut

@@ -1,5 +1,6 @@
 #include "platform/dxut/scale.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -33,29 +34,50 @@ uint32_t* Row(const PixelRows& rows, int y) {
 } // namespace
 
 void ScaleNearest(const PixelRows& from, const PixelRows& to) {
+    ScaleNearest(from, to, {0, 0, to.width, to.height});
+}
+
+void ScaleNearest(const PixelRows& from, const PixelRows& to, PixelArea part) {
     if (from.width <= 0 || from.height <= 0 || to.width <= 0 || to.height <= 0)
         return;
-    std::vector<int> columns(size_t(to.width));
-    for (int x = 0; x < to.width; ++x)
-        columns[size_t(x)] = SourceIndex(x, to.width, from.width);
+    const int left = std::max(part.left, 0), right = std::min(part.right, to.width);
+    const int top = std::max(part.top, 0), bottom = std::min(part.bottom, to.height);
+    if (left >= right || top >= bottom)
+        return;
+    const int width = right - left;
+    std::vector<int> columns(static_cast<size_t>(width));
+    for (int x = left; x < right; ++x)
+        columns[size_t(x - left)] = SourceIndex(x, to.width, from.width);
     int previous = -1;
-    for (int y = 0; y < to.height; ++y) {
+    for (int y = top; y < bottom; ++y) {
         const int source = SourceIndex(y, to.height, from.height);
-        uint32_t* out = Row(to, y);
+        uint32_t* out = Row(to, y) + left;
         // Scaled up, most rows repeat the one above.
         if (source == previous) {
-            CopyPixels(out, Row(to, y - 1), to.width);
+            CopyPixels(out, Row(to, y - 1) + left, width);
             continue;
         }
         const uint32_t* in = Row(from, source);
         if (to.width == from.width) {
-            CopyPixels(out, in, to.width); // the window at the back buffer's size
+            CopyPixels(out, in + left, width); // the window at the back buffer's size
         } else {
-            for (int x = 0; x < to.width; ++x)
+            for (int x = 0; x < width; ++x)
                 out[x] = in[columns[size_t(x)]];
         }
         previous = source;
     }
 }
 
+PixelArea TargetOf(const PixelRows& from, const PixelRows& to, PixelArea source) {
+    if (from.width <= 0 || from.height <= 0)
+        return {};
+    // Target pixel i takes source pixel floor((2i + 1) m / 2n): a pixel's margin either way covers the
+    // rounding.
+    const auto first = [](int s, int n, int m) { return int(std::max<int64_t>(0, int64_t(s) * n / m - 1)); };
+    const auto end = [](int s, int n, int m) {
+        return int(std::min<int64_t>(n, (int64_t(s) * n + m - 1) / m + 1));
+    };
+    return {first(source.left, to.width, from.width), first(source.top, to.height, from.height),
+            end(source.right, to.width, from.width), end(source.bottom, to.height, from.height)};
+}
 } // namespace dxut

@@ -14,6 +14,15 @@ struct PixelRows {
     int pitch; // in bytes
 };
 
+// A rectangle of pixels, right and bottom exclusive.
+struct PixelArea {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
 void ScaleNearest(const PixelRows& from, const PixelRows& to);
+// Only the target pixels inside `part` (clipped to the target), each as the whole scaling gives it.
+void ScaleNearest(const PixelRows& from, const PixelRows& to, PixelArea part);
+// A part of the target holding every target pixel that takes its source pixel from `source`.
+PixelArea TargetOf(const PixelRows& from, const PixelRows& to, PixelArea source);
 
 } // namespace dxut

@@ -1,5 +1,7 @@
 #include "platform/dxut/scale.h"
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -59,6 +61,29 @@ TEST(ScaleNearest, TheFullScreenLetterboxAndThePlainCopy) {
                 wrong += to.at(x, y) != expected ? 1 : 0;
             }
         EXPECT_EQ(wrong, 0) << width << " x " << height;
+    }
+}
+
+// A changed part of the source scaled again into the part of the target it maps to gives what
+// scaling the whole source again gives.
+TEST(ScaleNearest, APartScaledAgainMatchesTheWholeScaledAgain) {
+    std::mt19937 rng(7);
+    for (const auto& [width, height] : {std::pair{960, 720}, std::pair{1366, 768}, std::pair{1920, 1080},
+                                        std::pair{640, 480}, std::pair{333, 250}}) {
+        Rows from = Numbered(640, 480);
+        Rows whole(width, height, 2), parts(width, height, 2);
+        ScaleNearest(from.View(), parts.View());
+        for (int change = 0; change < 20; ++change) {
+            const int x = int(rng() % 640), y = int(rng() % 480);
+            const dxut::PixelArea changed{x, y, std::min(640, x + 1 + int(rng() % 50)),
+                                          std::min(480, y + 1 + int(rng() % 50))};
+            for (int py = changed.top; py < changed.bottom; ++py)
+                for (int px = changed.left; px < changed.right; ++px)
+                    from.pixels[size_t(py) * 640 + px] = uint32_t(rng());
+            ScaleNearest(from.View(), parts.View(), dxut::TargetOf(from.View(), parts.View(), changed));
+            ScaleNearest(from.View(), whole.View());
+            ASSERT_EQ(parts.pixels, whole.pixels) << width << " x " << height << ", change " << change;
+        }
     }
 }
 
