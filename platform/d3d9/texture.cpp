@@ -67,6 +67,12 @@ HRESULT Texture::LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT* rect, 
     return D3D_OK;
 }
 
+void Texture::SetPendingDraws(Device* device) {
+    if (device && pendingDraws_ && pendingDraws_ != device)
+        pendingDraws_->DrawRecorded(); // which lets go of these texels
+    pendingDraws_ = device;
+}
+
 HRESULT Texture::UnlockRect(UINT level) {
     if (level != 0 || !locked_)
         return D3DERR_INVALIDCALL;

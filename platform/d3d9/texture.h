@@ -34,8 +34,8 @@ public:
     uint64_t Content() const { return content_; }
 
     // The device whose draws of these texels are still to be made: it makes them before the texels may
-    // change. Null when there are none.
-    void SetPendingDraws(Device* device) { pendingDraws_ = device; }
+    // change. Null when there are none. Another device's kept draws of them are made at once.
+    void SetPendingDraws(Device* device);
 
 private:
     Texture(UINT width, UINT height, DWORD usage, D3DPOOL pool);

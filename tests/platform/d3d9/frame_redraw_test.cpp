@@ -259,6 +259,26 @@ TEST(ChangedParts, StayDisjointFewAndCoverWhatWasAdded) {
     }
 }
 
+// A texture drawn by two devices and then changed: each shows the texels it drew.
+TEST_F(FrameRedraw, ATextureTwoDevicesDrawIsDrawnByBothBeforeItChanges) {
+    IDirect3DDevice9* other = MakeDevice();
+    const Textures t = MakeTextures(device_);
+    for (IDirect3DDevice9* device : {device_, other}) {
+        Begin(device);
+        DrawSprite(device, At(t.opaque, 0, 0, 64, 48));
+        device->EndScene();
+    }
+    const std::vector<uint32_t> texels = Texels(64, 48, 1, false);
+    Fill(t.opaque, Texels(64, 48, 5, false));
+    for (IDirect3DDevice9* device : {device_, other}) {
+        ASSERT_EQ(device->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+        EXPECT_EQ(Picture(device, D3DLOCK_READONLY)[640 * 10 + 10], texels[64 * 10 + 10]);
+    }
+    t.opaque->Release();
+    t.translucent->Release();
+    EXPECT_EQ(other->Release(), 0u);
+}
+
 // Commands of a frame that is never presented are drawn once there are too many to keep.
 TEST_F(DeviceTest, AFrameNeverPresentedIsDrawnAsItGoes) {
     auto* device = static_cast<d3d9::Device*>(device_);
