@@ -42,12 +42,16 @@ bool SameCommand(const RecordedCommand& a, const RecordedCommand& b) {
 }
 
 bool StartsWithFullClear(const std::vector<RecordedCommand>& frame, int width, int height, bool depth) {
-    if (frame.empty())
-        return false;
-    const RecordedCommand& first = frame.front();
-    const raster::Rect& r = first.bounds;
-    return first.kind == RecordedCommand::Kind::Clear && first.colour && (first.depth || !depth) &&
-           r.left == 0 && r.top == 0 && r.right == width && r.bottom == height;
+    bool colourSet = false, depthSet = !depth;
+    for (const RecordedCommand& c : frame) {
+        if (c.kind != RecordedCommand::Kind::Clear)
+            break;
+        const raster::Rect& r = c.bounds;
+        const bool whole = r.left == 0 && r.top == 0 && r.right == width && r.bottom == height;
+        colourSet = colourSet || (whole && c.colour);
+        depthSet = depthSet || (whole && c.depth);
+    }
+    return colourSet && depthSet;
 }
 
 void AddPart(std::vector<raster::Rect>& parts, raster::Rect part) {

@@ -34,8 +34,8 @@ struct RecordedCommand {
 // Whether two commands give the same pixels; textures are compared by their content.
 bool SameCommand(const RecordedCommand& a, const RecordedCommand& b);
 
-// Whether the first command sets every pixel of a width x height target, colour and (if there is one)
-// depth: then no pixel of the frame depends on what the target held before.
+// Whether the clears the frame starts with set every pixel of a width x height target, colour and (if
+// there is one) depth: then no pixel of the frame depends on what the target held before.
 bool StartsWithFullClear(const std::vector<RecordedCommand>& frame, int width, int height, bool depth);
 
 inline constexpr size_t kMaxParts = 8;

@@ -45,8 +45,12 @@ void DeliverEvents(dxut::EventTranslator& translator) {
             SDL_RestoreWindow(win32::SdlWindowOf(window));
         if (t.iconic)
             win32::UpdateIconic(window, *t.iconic);
-        if (t.uncovered && s.presenter && !s.insideFrameRender)
-            s.presenter->ShowAgain(s.device);
+        if (t.uncovered && s.presenter) {
+            if (s.insideFrameRender)
+                s.presenter->ShowWholeNext(); // the frame being drawn shows it
+            else
+                s.presenter->ShowAgain(s.device);
+        }
         for (const dxut::WindowMessage& m : t.messages)
             SendMessageW(window, m.message, m.wParam, m.lParam);
     }

@@ -87,9 +87,11 @@ void Presenter::TakeBack() {
 }
 
 bool Presenter::Show(IDirect3DDevice9* device, bool whole) {
+    whole = whole || wholeNext_;
     if (lentTo_) {
         if (lentTo_ == device && PushLent(whole)) {
             picture_ = true;
+            wholeNext_ = false;
             return true;
         }
         TakeBack();
@@ -165,6 +167,7 @@ bool Presenter::Show(IDirect3DDevice9* device, bool whole) {
         shown_ = true;
     }
     picture_ = true;
+    wholeNext_ = false;
     if (!kept)
         pushed.push_back({0, 0, shownWidth, shownHeight});
     if (!pushed.empty())

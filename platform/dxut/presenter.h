@@ -31,6 +31,8 @@ public:
     // Shows the last finished picture (still in the back buffer between frames) again, for a window
     // the desktop has just uncovered, restored or resized; nothing before the first frame.
     void ShowAgain(IDirect3DDevice9* device);
+    // The window lost what it showed while a frame was being drawn: that frame is shown whole.
+    void ShowWholeNext() { wholeNext_ = true; }
     // A device reset emptied the back buffer: nothing to show again until the next frame.
     void DropPicture() { picture_ = false; }
     // Desktop full screen or back to the window; false when nobody on the desktop carries it out.
@@ -53,6 +55,7 @@ private:
     bool shown_ = false;
     bool picture_ = false; // the back buffer holds a finished frame
     Placement placed_;     // where the picture was last scaled to whole
+    bool wholeNext_ = false;
 };
 
 } // namespace dxut

@@ -135,6 +135,23 @@ const Case kCases[] = {
          DrawSprite(device, s);
      },
      false},
+    {"colour and depth cleared apart",
+     [](IDirect3DDevice9* device, const Textures& t, int frame) {
+         device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF2D32AA, 1.0f, 0);
+         device->Clear(0, nullptr, D3DCLEAR_ZBUFFER, 0, 1.0f, 0);
+         device->BeginScene();
+         StillBackground(device, t, frame);
+     },
+     true},
+    {"depth kept from the frame before",
+     [](IDirect3DDevice9* device, const Textures& t, int frame) {
+         device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF2D32AA, 1.0f, 0);
+         device->BeginScene();
+         Sprite s = At(t.opaque, 200, 200, 64, 48);
+         s.z = 0.5f - 0.05f * float(frame % 3);
+         DrawSprite(device, s);
+     },
+     false},
     {"depth decides which sprite shows",
      [](IDirect3DDevice9* device, const Textures& t, int frame) {
          Begin(device);

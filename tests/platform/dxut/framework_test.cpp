@@ -13,6 +13,8 @@
 #include "platform/dxut/command_line.h"
 #include "platform/dxut/dxut.h"
 #include "platform/dxut/letterbox.h"
+#include "platform/dxut/presenter.h"
+#include "platform/dxut/state.h"
 #include "platform/win32/window_internal.h"
 
 namespace {
@@ -403,6 +405,48 @@ TEST_F(Framework, ToggleGoesThroughLostAndResetAndLetterboxesThePictureAndTheMou
         EXPECT_EQ(ShownPixel(318, 238), 0x00FF00u);
         EXPECT_EQ(ShownPixel(322, 242), 0xFF0000u);
     }
+}
+
+// In full screen the picture is scaled again only where a frame changed it, unless the window lost
+// what it showed: then the next frame is shown whole.
+TEST_F(Framework, InFullScreenOnlyChangesAreScaledAgainUntilThePictureIsLost) {
+    Start();
+    if (!Readable())
+        GTEST_SKIP() << "the shown picture cannot be read back";
+    ASSERT_EQ(DXUTToggleFullScreen(), S_OK);
+    g_clearColour = 0xFF0000FF;
+    // With depth cleared too, a frame does not depend on the one before.
+    g_onRender = [] { DXUTGetD3D9Device()->Clear(0, nullptr, D3DCLEAR_ZBUFFER, 0, 1.0f, 0); };
+    DXUTRender3DEnvironment();
+    int width = 0, height = 0;
+    SDL_GetWindowSize(Sdl(), &width, &height);
+    const dxut::Placement p = dxut::Letterbox(width, height, 640, 480);
+    const int x = p.x + p.width / 4, y = p.y + p.height / 4;
+    DXUTRender3DEnvironment(); // the first frame may meet SDL's surface of the old size
+    ASSERT_EQ(ShownPixel(x, y), 0x0000FFu);
+
+    // Pixels of the window changed behind the presenter's back stay as long as no frame changes them.
+    SDL_Surface* surface = SDL_GetWindowSurface(Sdl());
+    const auto scribble = [&] {
+        auto* row = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch;
+        const uint32_t red = SDL_MapRGB(surface->format, 0xFF, 0, 0);
+        std::memcpy(row + x * surface->format->BytesPerPixel, &red, surface->format->BytesPerPixel);
+    };
+    scribble();
+    DXUTRender3DEnvironment();
+    EXPECT_EQ(ShownPixel(x, y), 0xFF0000u);
+    g_onRender = [] {
+        DXUTGetD3D9Device()->Clear(0, nullptr, D3DCLEAR_ZBUFFER, 0, 1.0f, 0);
+        const D3DRECT corner{0, 0, 8, 8};
+        DXUTGetD3D9Device()->Clear(1, &corner, D3DCLEAR_TARGET, 0xFF00FF00, 1.0f, 0);
+    };
+    DXUTRender3DEnvironment();
+    EXPECT_EQ(ShownPixel(x, y), 0xFF0000u);
+    EXPECT_EQ(ShownPixel(p.x + 1, p.y + 1), 0x00FF00u);
+
+    dxut::TheState().presenter->ShowWholeNext();
+    DXUTRender3DEnvironment();
+    EXPECT_EQ(ShownPixel(x, y), 0x0000FFu);
 }
 
 TEST_F(Framework, AltEnterTogglesOnlyWithHotKeysOn) {
