@@ -242,12 +242,12 @@ void Device::FinishFrame() {
         parts = ChangedParts(shown_, frame_,
                              [this](RecordedCommand& c) -> const raster::Rect& { return BoundsOf(c); });
         for (const raster::Rect& part : parts)
-            changed += int64_t(part.right - part.left) * (part.bottom - part.top);
+            changed += part.Area();
     } else {
-        changed = int64_t(width_) * height_;
+        changed = Whole().Area();
     }
     // Past half the target, one pass over it all costs less than a pass per part.
-    if (changed * 2 <= int64_t(width_) * height_) {
+    if (changed * 2 <= Whole().Area()) {
         for (const raster::Rect& part : parts) {
             for (RecordedCommand& command : frame_)
                 if (!raster::Intersect(BoundsOf(command), part).Empty())

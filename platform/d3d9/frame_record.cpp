@@ -21,20 +21,14 @@ raster::Rect Union(const raster::Rect& a, const raster::Rect& b) {
             std::max(a.bottom, b.bottom)};
 }
 
-int64_t Area(const raster::Rect& r) {
-    return int64_t(r.right - r.left) * (r.bottom - r.top);
-}
-
 } // namespace
 
 bool SameCommand(const RecordedCommand& a, const RecordedCommand& b) {
     if (a.kind != b.kind)
         return false;
     if (a.kind == RecordedCommand::Kind::Clear)
-        return a.bounds.left == b.bounds.left && a.bounds.top == b.bounds.top &&
-               a.bounds.right == b.bounds.right && a.bounds.bottom == b.bounds.bottom &&
-               a.colour == b.colour && a.depth == b.depth && (!a.colour || a.argb == b.argb) &&
-               (!a.depth || std::memcmp(&a.z, &b.z, sizeof a.z) == 0);
+        return a.bounds == b.bounds && a.colour == b.colour && a.depth == b.depth &&
+               (!a.colour || a.argb == b.argb) && (!a.depth || std::memcmp(&a.z, &b.z, sizeof a.z) == 0);
     // A draw's bounds follow from these.
     return a.textureContent == b.textureContent && a.vertices.size() == b.vertices.size() &&
            std::memcmp(&a.state, &b.state, sizeof a.state) == 0 &&
@@ -46,8 +40,7 @@ bool StartsWithFullClear(const std::vector<RecordedCommand>& frame, int width, i
     for (const RecordedCommand& c : frame) {
         if (c.kind != RecordedCommand::Kind::Clear)
             break;
-        const raster::Rect& r = c.bounds;
-        const bool whole = r.left == 0 && r.top == 0 && r.right == width && r.bottom == height;
+        const bool whole = c.bounds == raster::Rect{0, 0, width, height};
         colourSet = colourSet || (whole && c.colour);
         depthSet = depthSet || (whole && c.depth);
     }
@@ -73,7 +66,7 @@ void AddPart(std::vector<raster::Rect>& parts, raster::Rect part) {
     int64_t bestGrowth = std::numeric_limits<int64_t>::max();
     for (size_t a = 0; a < parts.size(); ++a)
         for (size_t b = a + 1; b < parts.size(); ++b) {
-            const int64_t growth = Area(Union(parts[a], parts[b])) - Area(parts[a]) - Area(parts[b]);
+            const int64_t growth = Union(parts[a], parts[b]).Area() - parts[a].Area() - parts[b].Area();
             if (growth < bestGrowth) {
                 bestGrowth = growth;
                 bestA = a;

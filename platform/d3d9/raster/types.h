@@ -19,6 +19,8 @@ struct Rect {
     int right = 0;
     int bottom = 0;
     bool Empty() const { return right <= left || bottom <= top; }
+    int64_t Area() const { return Empty() ? 0 : int64_t(right - left) * (bottom - top); }
+    bool operator==(const Rect&) const = default;
 };
 
 Rect Intersect(const Rect& a, const Rect& b);

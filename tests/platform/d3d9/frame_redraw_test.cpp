@@ -221,7 +221,7 @@ TEST_P(FrameRedraw, ShowsWhatDrawingEachFrameWholeShows) {
         const std::vector<raster::Rect> changes = parts->TakeChanges();
         int64_t changedArea = 0;
         for (const raster::Rect& r : changes)
-            changedArea += int64_t(r.right - r.left) * (r.bottom - r.top);
+            changedArea += r.Area();
         drawnInPart = drawnInPart || changedArea < 640 * 480;
         for (int y = 0; y < 480; ++y)
             for (int x = 0; x < 640; ++x) {
@@ -331,8 +331,7 @@ TEST_F(DeviceTest, APictureWrittenFromOutsideIsDrawnOverWhole) {
     EXPECT_EQ(Pixel(100, 100), 0xFF2D32AAu);
     const std::vector<raster::Rect> changes = device->TakeChanges();
     ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].right - changes[0].left, 640);
-    EXPECT_EQ(changes[0].bottom - changes[0].top, 480);
+    EXPECT_TRUE(changes[0] == (raster::Rect{0, 0, 640, 480}));
 }
 
 } // namespace
