@@ -33,8 +33,10 @@ struct PALETTEENTRY {
 struct D3DXMATRIX : D3DMATRIX {
     D3DXMATRIX() = default;
     D3DXMATRIX(const D3DMATRIX& other) : D3DMATRIX(other) {}
+    // Inline: the engine makes several per sprite and frame.
     D3DXMATRIX(float m11, float m12, float m13, float m14, float m21, float m22, float m23, float m24,
-               float m31, float m32, float m33, float m34, float m41, float m42, float m43, float m44);
+               float m31, float m32, float m33, float m34, float m41, float m42, float m43, float m44)
+        : D3DMATRIX{{{m11, m12, m13, m14, m21, m22, m23, m24, m31, m32, m33, m34, m41, m42, m43, m44}}} {}
 
     float& operator()(UINT row, UINT col) { return m[row][col]; }
     float operator()(UINT row, UINT col) const { return m[row][col]; }

@@ -13,13 +13,23 @@ namespace raster {
 
 namespace {
 
-std::vector<ScreenVertex> TransformAll(const State& state, const Vertex* vertices, size_t count) {
-    const VertexTransform transform(state);
-    std::vector<ScreenVertex> out(count);
-    for (size_t i = 0; i < count; ++i)
-        out[i] = transform(vertices[i]);
-    return out;
-}
+// A strip's vertices on screen; a sprite's four without a trip to the heap.
+class ScreenStrip {
+public:
+    ScreenStrip(const State& state, const Vertex* vertices, size_t count) {
+        if (count > std::size(small_))
+            large_.resize(count);
+        ScreenVertex* out = data();
+        const VertexTransform transform(state);
+        for (size_t i = 0; i < count; ++i)
+            out[i] = transform(vertices[i]);
+    }
+    ScreenVertex* data() { return large_.empty() ? small_ : large_.data(); }
+
+private:
+    ScreenVertex small_[4];
+    std::vector<ScreenVertex> large_;
+};
 
 } // namespace
 
@@ -52,15 +62,16 @@ void DrawTriangleStrip(const State& state, const Target& target, const Vertex* v
     if (count < 3 || !target.colour)
         return;
     const DrawSetup setup = PrepareDraw(state, target, path);
-    const std::vector<ScreenVertex> screen = TransformAll(state, vertices, count);
-    if (count == 4 && IsParallelogram(screen.data())) {
+    ScreenStrip strip(state, vertices, count);
+    const ScreenVertex* screen = strip.data();
+    if (count == 4 && IsParallelogram(screen)) {
         // Both triangles take the first one's planes; the fast path draws them as one quad.
-        const bool gouraud = std::any_of(screen.begin(), screen.end(),
+        const bool gouraud = std::any_of(screen, screen + count,
                                          [&](const ScreenVertex& v) { return v.colour != screen[0].colour; });
         const std::optional<Planes> planes = MakePlanes(setup, screen[0], screen[1], screen[2], gouraud);
         if (!planes)
             return;
-        if (path == PathChoice::General || !DrawQuad(setup, state.cull, screen.data(), *planes)) {
+        if (path == PathChoice::General || !DrawQuad(setup, state.cull, screen, *planes)) {
             DrawTriangle(setup, state.cull, screen[0], screen[1], screen[2], false, &*planes);
             DrawTriangle(setup, state.cull, screen[1], screen[2], screen[3], true, &*planes);
         }
@@ -75,7 +86,8 @@ void DrawLineStrip(const State& state, const Target& target, const Vertex* verti
     if (count < 2 || !target.colour)
         return;
     const DrawSetup setup = PrepareDraw(state, target, path);
-    const std::vector<ScreenVertex> screen = TransformAll(state, vertices, count);
+    ScreenStrip strip(state, vertices, count);
+    const ScreenVertex* screen = strip.data();
     for (size_t i = 0; i + 1 < count; ++i)
         DrawLine(setup, screen[i], screen[i + 1]);
 }

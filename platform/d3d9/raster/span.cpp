@@ -615,25 +615,95 @@ template <unsigned F>
     SpanPixels<F>(c, y, x0, x1, p, depth);
 }
 
-// A rectangle's rows: the rows whose texels meet the pixels one to one are drawn straight from the
-// texture once their depth is settled, without the rest of the span's set-up.
+// One rectangle row: its depth stage, then its texels straight from the texture where they meet the
+// pixels one to one, else the whole span's work.
+template <unsigned F>
+[[gnu::always_inline]] inline void RectRow(const SpanContext& c, int y, int x0, int x1, const SpanStart& p,
+                                           int64_t column) {
+    const SpanDepth depth = TestSpanDepth<F>(c, y, x0, x1, p);
+    if (!depth.drawn)
+        return;
+    if (column >= 0 && (!(F & kDepth) || depth.passed)) {
+        const Aligned a = AlignedRow(c, column, p.t, x1 - x0);
+        if (a.texels && DrawTexelRun<F>(c, y, x0, x1, a.texels, a.opaqueFrom, a.opaqueTo))
+            return;
+    }
+    RectRowPixels<F>(c, y, x0, x1, p, depth);
+}
+
+template <unsigned F>
+[[gnu::noinline]] void RectRowApart(const SpanContext& c, int y, int x0, int x1, const SpanStart& p,
+                                    int64_t column) {
+    RectRow<F>(c, y, x0, x1, p, column);
+}
+
+// Whether TestSpanDepth settles a row of this draw from the row's owed clear or bounds alone, for one
+// depth written over the row: no depth, or one constant depth written into a target that keeps both.
+template <unsigned F>
+bool DepthSettledByRow(const SpanContext& c) {
+    if constexpr (!(F & kDepth))
+        return true;
+    return c.dz == 0.0f && c.depthWrite && c.target.owed && c.target.depthMin;
+}
+
+// The rows of a rectangle whose texels meet its pixels one to one in every column, for a draw whose
+// depth DepthSettledByRow: TestSpanDepth's work for a row its owed clear or bounds settle, with what the
+// rows share worked out once, then the texels drawn; any other row as RectRow draws it.
+template <unsigned F>
+void AlignedRows(const SpanContext& c, const SpanRect& rect, int64_t column) {
+    const int x0 = rect.x0, x1 = rect.x1, count = x1 - x0;
+    const Target& target = c.target;
+    const bool wholeRow = x0 == 0 && x1 == target.width;
+    const float z = (rect.start.z + c.dz * float(rect.start.zIndex)) + 0.0f;
+    const Compare func = c.depthFunc;
+    SpanStart p = rect.start;
+    for (int y = rect.y0; y < rect.y1; ++y) {
+        p.t = rect.t[y - rect.y0];
+        const Aligned a = AlignedRow(c, column, p.t, count);
+        if (!a.texels) {
+            RectRowApart<F>(c, y, x0, x1, p, column);
+            continue;
+        }
+        if constexpr (F & kDepth) {
+            const OwedDepthRow& owed = target.owed[y].depth;
+            float& lo = target.depthMin[y];
+            float& hi = target.depthMax[y];
+            if (owed.owed && owed.lo >= owed.hi && owed.pendingLo >= owed.pendingHi) {
+                if (!Passes(func, z, owed.value))
+                    continue;
+            } else if (!BoundsPass(func, z, lo, hi)) {
+                RectRowApart<F>(c, y, x0, x1, p, column);
+                continue;
+            }
+            if (!(lo == z && hi == z)) {
+                if (wholeRow)
+                    OweDepthRow(target, y, z);
+                else
+                    WriteDepthRun(target, y, x0, x1, z);
+                lo = wholeRow ? z : std::min(lo, z);
+                hi = wholeRow ? z : std::max(hi, z);
+            }
+        }
+        if (!DrawTexelRun<F>(c, y, x0, x1, a.texels, a.opaqueFrom, a.opaqueTo))
+            RectRowPixels<F>(c, y, x0, x1, p, SpanDepth{true, bool(F & kDepth), bool(F & kDepth)});
+    }
+}
+
+// A rectangle's rows: those whose texels meet the pixels one to one are drawn straight from the texture
+// once their depth is settled, without the rest of the span's set-up.
 template <unsigned F>
 void RectSpans(const SpanContext& context, const SpanRect& rect) {
     const SpanContext c = context;
-    const int x0 = rect.x0, x1 = rect.x1, count = x1 - x0;
+    const int x0 = rect.x0, x1 = rect.x1;
+    const int64_t column = AlignedColumn(c, rect.start.s, x1 - x0); // the rows differ in t only
+    if (column >= 0 && DepthSettledByRow<F>(c)) {
+        AlignedRows<F>(c, rect, column);
+        return;
+    }
     SpanStart p = rect.start;
-    const int64_t column = AlignedColumn(c, p.s, count); // the rows differ in t only
     for (int y = rect.y0; y < rect.y1; ++y) {
         p.t = rect.t[y - rect.y0];
-        const SpanDepth depth = TestSpanDepth<F>(c, y, x0, x1, p);
-        if (!depth.drawn)
-            continue;
-        if (column >= 0 && (!(F & kDepth) || depth.passed)) {
-            const Aligned a = AlignedRow(c, column, p.t, count);
-            if (a.texels && DrawTexelRun<F>(c, y, x0, x1, a.texels, a.opaqueFrom, a.opaqueTo))
-                continue;
-        }
-        RectRowPixels<F>(c, y, x0, x1, p, depth);
+        RectRow<F>(c, y, x0, x1, p, column);
     }
 }
 

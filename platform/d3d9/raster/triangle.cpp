@@ -43,12 +43,17 @@ Edge MakeEdge(int64_t ax, int64_t ay, int64_t bx, int64_t by) {
 // so each row costs additions only and the result is exact.
 class EdgeWalker {
 public:
+    // Left unset until assigned: the walkers' array costs nothing to make.
+    EdgeWalker() = default;
+
     EdgeWalker(const Edge& e, int64_t firstRow) {
         // E(px) = dx * (py*256 - y0) - dy * (px*256 - x0) >= bias  <=>  dy*256 * px <= k
         const int64_t a = e.dy * 256;
         kind_ = a > 0 ? Kind::Upper : a < 0 ? Kind::Lower : Kind::Flat;
         const int64_t k = e.dx * (firstRow * 256 - e.y0) + e.dy * e.x0 - e.bias;
         const int64_t step = e.dx * 256;
+        d_ = 1;
+        r_ = stepR_ = 0;
         if (kind_ == Kind::Flat) {
             q_ = k;
             stepQ_ = step;
@@ -57,7 +62,8 @@ public:
         d_ = a > 0 ? a : -a;
         q_ = FloorDiv(k, d_);
         r_ = k - q_ * d_;
-        stepQ_ = FloorDiv(step, d_);
+        // A vertical edge has no step: no division for it.
+        stepQ_ = step == 0 ? 0 : FloorDiv(step, d_);
         stepR_ = step - stepQ_ * d_;
     }
 
@@ -79,7 +85,6 @@ public:
 
     // An edge across the rows (not horizontal) whose bound is the same in every row: a vertical one.
     bool Steady() const { return kind_ != Kind::Flat && stepQ_ == 0 && stepR_ == 0; }
-    bool Flat() const { return kind_ == Kind::Flat; }
 
     // A horizontal edge keeps the rows from firstRow on where k >= 0, k growing by its step per row:
     // narrows [begin, end) to them.
@@ -106,17 +111,24 @@ public:
 private:
     enum class Kind { Upper, Lower, Flat };
     Kind kind_;
-    int64_t d_ = 1, q_ = 0, r_ = 0, stepQ_ = 0, stepR_ = 0;
+    int64_t d_, q_, r_, stepQ_, stepR_;
 };
 
 struct Snapped {
     int64_t x, y;
 };
 
+// The nearest integer, halves away from zero (llround) without a library call; |v| < 2^52.
+int64_t RoundHalfAway(double v) {
+    const int64_t i = int64_t(v);
+    const double fraction = v - double(i); // exact
+    return fraction >= 0.5 ? i + 1 : fraction <= -0.5 ? i - 1 : i;
+}
+
 bool Snap(const ScreenVertex& v, Snapped& out) {
-    if (!v.valid || std::abs(v.x) > kMaxCoordinate || std::abs(v.y) > kMaxCoordinate)
+    if (!v.valid || !(std::abs(v.x) <= kMaxCoordinate) || !(std::abs(v.y) <= kMaxCoordinate))
         return false;
-    out = {std::llround(v.x * 256.0), std::llround(v.y * 256.0)};
+    out = {RoundHalfAway(v.x * 256.0), RoundHalfAway(v.y * 256.0)};
     return true;
 }
 
@@ -146,18 +158,20 @@ void DrawRows(const DrawSetup& setup, const Planes& planes, const Edge* edges, i
     // Horizontal edges only bound the rows, vertical ones bound every row alike; the others are walked
     // down the rows.
     for (int e = 0; e < edgeCount; ++e)
-        if (const EdgeWalker walker(edges[e], firstRow); walker.Flat())
-            walker.LimitRows(firstRow, rowBegin, rowEnd);
+        if (edges[e].dy == 0)
+            EdgeWalker(edges[e], firstRow).LimitRows(firstRow, rowBegin, rowEnd);
     if (rowBegin >= rowEnd)
         return;
     int64_t steadyLo = bounds.left, steadyHi = bounds.right;
-    std::optional<EdgeWalker> walkers[4];
+    EdgeWalker walkers[4];
     int walked = 0;
     for (int e = 0; e < edgeCount; ++e) {
+        if (edges[e].dy == 0)
+            continue;
         const EdgeWalker walker(edges[e], rowBegin);
         if (walker.Steady())
             walker.Clip(steadyLo, steadyHi);
-        else if (!walker.Flat())
+        else
             walkers[walked++] = walker;
     }
 
@@ -218,8 +232,8 @@ void DrawRows(const DrawSetup& setup, const Planes& planes, const Edge* edges, i
     for (int py = int(rowBegin); py < int(rowEnd); ++py) {
         int64_t lo = steadyLo, hi = steadyHi;
         for (int e = 0; e < walked; ++e) {
-            walkers[e]->Clip(lo, hi);
-            walkers[e]->NextRow();
+            walkers[e].Clip(lo, hi);
+            walkers[e].NextRow();
         }
         if (planes.needsZClip && lo < hi) {
             // The near and far planes: keep the centres with 0 <= zClip <= 1.
