@@ -11,6 +11,7 @@
 #include "platform/d3d9/d3d9.h"
 #include "platform/d3d9/device_state.h"
 #include "platform/d3d9/frame_record.h"
+#include "platform/d3d9/raster/rasterizer.h"
 #include "platform/d3d9/raster/state.h"
 #include "platform/d3d9/raster/target.h"
 
@@ -74,7 +75,8 @@ public:
     // are what the drawing left. A lock for writing leaves the next frame to be drawn whole.
     raster::Target LockBackBuffer(bool forWriting);
     void UnlockBackBuffer(bool forWriting);
-    // Makes the commands recorded so far; the frame goes on.
+    // Makes the commands recorded so far, leaving out what later ones of them cover (frame_cover.h); the
+    // frame goes on.
     void DrawRecorded();
     // The parts of the back buffer drawn since the last call, as disjoint rectangles.
     std::vector<raster::Rect> TakeChanges();
@@ -94,6 +96,7 @@ private:
     // Draws one command, only inside `limit` when there is one.
     void Draw(const RecordedCommand& command, const raster::Rect* limit);
     const raster::Rect& BoundsOf(RecordedCommand& command);
+    raster::Footprint FootprintOf(RecordedCommand& command, float priorLo, float priorHi);
     void ReleaseTexture(RecordedCommand& command);
     void DropRecorded();
     // Draws the frame, where it differs from the one before when that can be told, and keeps it.

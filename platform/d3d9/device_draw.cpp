@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "platform/d3d9/frame_cover.h"
 #include "platform/d3d9/fvf.h"
 #include "platform/d3d9/raster/clear.h"
 #include "platform/d3d9/raster/rasterizer.h"
@@ -207,6 +208,23 @@ const raster::Rect& Device::BoundsOf(RecordedCommand& command) {
     return command.bounds;
 }
 
+raster::Footprint Device::FootprintOf(RecordedCommand& command, float priorLo, float priorHi) {
+    raster::State state = RasterState(command.state);
+    raster::Texture view;
+    if (command.texture) {
+        view = command.texture->View();
+        state.texture = &view;
+    }
+    const raster::Footprint footprint =
+        raster::DrawFootprint(state, BackBuffer(), command.vertices.data(), command.vertices.size(),
+                              command.kind == RecordedCommand::Kind::Lines, priorLo, priorHi);
+    if (!command.bounded) {
+        command.bounds = footprint.bounds;
+        command.bounded = true;
+    }
+    return footprint;
+}
+
 void Device::ReleaseTexture(RecordedCommand& command) {
     if (!command.texture)
         return;
@@ -218,10 +236,22 @@ void Device::ReleaseTexture(RecordedCommand& command) {
 void Device::DrawRecorded() {
     if (drawn_ == frame_.size())
         return;
-    for (; drawn_ < frame_.size(); ++drawn_) {
-        Draw(frame_[drawn_], nullptr);
-        ReleaseTexture(frame_[drawn_]);
+    // What later commands of the run cover is left to them.
+    const std::span<RecordedCommand> run(frame_.begin() + ptrdiff_t(drawn_), frame_.end());
+    const std::vector<raster::Rect> parts =
+        run.size() < 2 ? std::vector<raster::Rect>{}
+                       : UncoveredParts(run, int(width_), int(height_), hasDepth_,
+                                        [this](RecordedCommand& c, float lo, float hi) {
+                                            return FootprintOf(c, lo, hi);
+                                        });
+    for (size_t i = 0; i < run.size(); ++i) {
+        if (parts.empty() || parts[i] == run[i].bounds)
+            Draw(run[i], nullptr);
+        else if (!parts[i].Empty())
+            Draw(run[i], &parts[i]);
+        ReleaseTexture(run[i]);
     }
+    drawn_ = frame_.size();
     AddPart(changes_, Whole());
 }
 

@@ -24,9 +24,10 @@ public:
     HRESULT LockRect(UINT level, D3DLOCKED_RECT* locked, const RECT* rect, DWORD flags) override;
     HRESULT UnlockRect(UINT level) override;
 
-    // While locked, the texels may be changing: the view then claims no opaque runs.
+    // While locked, the texels may be changing: the view then claims no opaque texels.
     raster::Texture View() const {
-        return {texels_.data(), int(width_), int(height_), locked_ ? nullptr : opaqueRuns_.data()};
+        return {texels_.data(), int(width_), int(height_), locked_ ? nullptr : opaqueRuns_.data(),
+                !locked_ && opaqueRows_ == height_};
     }
     bool Locked() const { return locked_; }
 
@@ -48,6 +49,7 @@ private:
     UINT lockedTop_ = 0, lockedBottom_ = 0; // the rows a lock may change
     std::vector<uint32_t> texels_;
     std::vector<raster::TexelRun> opaqueRuns_; // one per row
+    UINT opaqueRows_ = 0;                      // rows opaque from end to end
     uint64_t content_;
     Device* pendingDraws_ = nullptr;
 };

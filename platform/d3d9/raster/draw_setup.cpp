@@ -7,7 +7,7 @@ namespace raster {
 namespace {
 
 const uint32_t kWhiteTexel = 0xFFFFFFFF;
-const Texture kWhite{&kWhiteTexel, 1, 1};
+const Texture kWhite{&kWhiteTexel, 1, 1, nullptr, true};
 
 } // namespace
 

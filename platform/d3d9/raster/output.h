@@ -36,6 +36,30 @@ inline bool Passes(Compare func, T value, T reference) {
     return true;
 }
 
+// Whether z passes against every value between lo and hi (the bounds of a row, or of what a plane may
+// hold).
+inline bool BoundsPass(Compare func, float z, float lo, float hi) {
+    switch (func) {
+    case Compare::Never:
+        return false;
+    case Compare::Less:
+        return z < lo;
+    case Compare::Equal:
+        return lo == z && hi == z;
+    case Compare::LessEqual:
+        return z <= lo;
+    case Compare::Greater:
+        return z > hi;
+    case Compare::NotEqual:
+        return z < lo || z > hi;
+    case Compare::GreaterEqual:
+        return z >= hi;
+    case Compare::Always:
+        return true;
+    }
+    return false;
+}
+
 inline uint32_t BlendWeight(BlendFactor factor, uint32_t srcAlpha) {
     switch (factor) {
     case BlendFactor::Zero:

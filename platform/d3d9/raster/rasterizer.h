@@ -22,4 +22,18 @@ void DrawLineStrip(const State& state, const Target& target, const Vertex* verti
 // wider each way, within the draw's clip (and limit); the whole of that when a vertex cannot be placed.
 Rect DrawBounds(const State& state, const Target& target, const Vertex* vertices, size_t count);
 
+// What a strip does that the commands around it can rely on.
+struct Footprint {
+    Rect bounds; // DrawBounds
+    // Pixels set for certain, colour and (with a depth plane) depth, to values that do not depend on what
+    // they held, given that the depth plane holds values within the prior bounds there: an opaque
+    // axis-aligned rectangle of one depth that passes against all of them. Empty when there is none.
+    Rect cover;
+    // Bounds of the depth values it may write; lo > hi when it writes none.
+    float depthLo = 1.0f, depthHi = 0.0f;
+};
+
+Footprint DrawFootprint(const State& state, const Target& target, const Vertex* vertices, size_t count,
+                        bool lines, float priorLo, float priorHi);
+
 } // namespace raster

@@ -61,29 +61,6 @@ struct Aligned {
     return ix < 0 ? Aligned{} : AlignedRow(c, ix, p.t, count);
 }
 
-// Whether the row's bounds alone show that z passes against every value of the row.
-bool BoundsPass(Compare func, float z, float lo, float hi) {
-    switch (func) {
-    case Compare::Never:
-        return false;
-    case Compare::Less:
-        return z < lo;
-    case Compare::Equal:
-        return lo == z && hi == z;
-    case Compare::LessEqual:
-        return z <= lo;
-    case Compare::Greater:
-        return z > hi;
-    case Compare::NotEqual:
-        return z < lo || z > hi;
-    case Compare::GreaterEqual:
-        return z >= hi;
-    case Compare::Always:
-        return true;
-    }
-    return false;
-}
-
 // Whether every depth value in row[0..count) lets z pass; written per function so the loops vectorise.
 bool AllPass(Compare func, float z, const float* row, int count) {
     const auto all = [&](auto passes) {

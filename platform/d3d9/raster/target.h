@@ -51,12 +51,13 @@ struct TexelRun {
 };
 
 // ARGB texels, rows packed (pitch = width). opaqueRuns (optional, one per row): a run of each row whose
-// texels are all opaque (alpha 255), empty when there is none.
+// texels are all opaque (alpha 255), empty when there is none. opaque: every texel is.
 struct Texture {
     const uint32_t* texels = nullptr;
     int width = 0;
     int height = 0;
     const TexelRun* opaqueRuns = nullptr;
+    bool opaque = false;
 };
 
 // The longest run of opaque texels in each of rows [top, bottom) of `texels`.

@@ -143,6 +143,14 @@ int64_t ToFixed16(double v) {
     return double(i) > t ? i - 1 : i;
 }
 
+// Whether the texel coordinates of a triangle's vertices are small enough to be drawn.
+bool TexelsInRange(const DrawSetup& setup, const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c) {
+    for (const ScreenVertex* q : {&a, &b, &c})
+        if (std::abs(TexelS(setup.context, q->u)) > kMaxTexel || std::abs(TexelT(setup.context, q->v)) > kMaxTexel)
+            return false;
+    return true;
+}
+
 bool Culled(Cull cull, bool clockwise) {
     return (cull == Cull::Clockwise && clockwise) || (cull == Cull::CounterClockwise && !clockwise);
 }
@@ -289,11 +297,9 @@ std::optional<Planes> MakePlanes(const DrawSetup& setup, const ScreenVertex& a, 
     const int64_t area = Area(p[0], p[1], p[2]);
     if (area == 0)
         return std::nullopt;
-    const ScreenVertex* v[3] = {&a, &b, &c};
+    if (!TexelsInRange(setup, a, b, c))
+        return std::nullopt;
     const SpanContext& context = setup.context;
-    for (const ScreenVertex* q : v)
-        if (std::abs(TexelS(context, q->u)) > kMaxTexel || std::abs(TexelT(context, q->v)) > kMaxTexel)
-            return std::nullopt;
     const double x1 = (p[1].x - p[0].x) / 256.0, y1 = (p[1].y - p[0].y) / 256.0;
     const double x2 = (p[2].x - p[0].x) / 256.0, y2 = (p[2].y - p[0].y) / 256.0;
     const double det = double(area) / 65536.0;
@@ -373,6 +379,27 @@ bool IsParallelogram(const ScreenVertex v[4]) {
                                                     int(Channel(v[0].colour, shift)))
             return false;
     return true;
+}
+
+Rect RectangleInterior(const DrawSetup& setup, Cull cull, const ScreenVertex v[4]) {
+    Snapped p[4];
+    for (int i = 0; i < 4; ++i)
+        if (!Snap(v[i], p[i]))
+            return {};
+    const bool columnsFirst = p[1].x == p[0].x && p[2].y == p[0].y && p[3].x == p[2].x && p[3].y == p[1].y;
+    const bool rowsFirst = p[1].y == p[0].y && p[2].x == p[0].x && p[3].x == p[1].x && p[3].y == p[2].y;
+    const int64_t area = Area(p[0], p[1], p[2]);
+    // MakePlanes succeeds for these corners when their texel coordinates are in range.
+    if (!(columnsFirst || rowsFirst) || area == 0 || Culled(cull, area > 0) ||
+        !TexelsInRange(setup, v[0], v[1], v[2]))
+        return {};
+    // Centres on an edge are left out, whichever triangle or rule would own them.
+    const int64_t left = std::min(p[0].x, p[3].x), right = std::max(p[0].x, p[3].x);
+    const int64_t top = std::min(p[0].y, p[3].y), bottom = std::max(p[0].y, p[3].y);
+    const Rect inside{int(FloorDiv(left, 256) + 1), int(FloorDiv(top, 256) + 1), int(CeilDiv(right, 256)),
+                      int(CeilDiv(bottom, 256))};
+    const Rect drawn = Intersect(inside, setup.bounds);
+    return drawn.Empty() ? Rect{} : drawn;
 }
 
 bool DrawQuad(const DrawSetup& setup, Cull cull, const ScreenVertex v[4], const Planes& planes) {

@@ -43,6 +43,11 @@ void DrawTriangle(const DrawSetup& setup, Cull cull, const ScreenVertex& a, cons
 // Whether a 4-vertex strip is a parallelogram whose attributes vary affinely over it (sprite quads).
 bool IsParallelogram(const ScreenVertex v[4]);
 
+// The pixels such a strip draws for certain when its snapped corners make an axis-aligned rectangle: those
+// whose centres lie strictly inside it, within the setup's bounds. Empty for any other strip, one culled,
+// or one whose planes cannot be made.
+Rect RectangleInterior(const DrawSetup& setup, Cull cull, const ScreenVertex v[4]);
+
 // Such a strip as one polygon, one span per row: the same pixels as its two triangles drawn with
 // `planes`. False (nothing drawn) when a corner lies on a pixel centre; the caller then draws triangles.
 bool DrawQuad(const DrawSetup& setup, Cull cull, const ScreenVertex v[4], const Planes& planes);

@@ -2,6 +2,7 @@
 // fixed-function pipeline. No API names here; the device layer translates its states into these.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace raster {
@@ -9,7 +10,7 @@ namespace raster {
 // Row-vector convention: v' = v x M.
 struct Matrix {
     float m[4][4];
-    static Matrix Identity();
+    static constexpr Matrix Identity() { return {{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}}; }
 };
 
 // Right and bottom exclusive.
@@ -23,7 +24,10 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-Rect Intersect(const Rect& a, const Rect& b);
+inline Rect Intersect(const Rect& a, const Rect& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
 
 // One input vertex: model-space position, ARGB colour, one 2-D texture coordinate.
 struct Vertex {
