@@ -93,10 +93,20 @@ private:
     HRESULT ApplyPresentParameters(D3DPRESENT_PARAMETERS* params);
     void ReleaseBindings();
     void Record(RecordedCommand command);
+    // A kept draw as the core takes it: its states, its texture's view, and where its vertices on screen
+    // start in screen_.
+    struct Prepared {
+        raster::State state;
+        raster::Texture view;
+        size_t first = 0;
+    };
+    // Appends the draw's vertices on screen to screen_.
+    Prepared Prepare(const RecordedCommand& command);
     // Draws one command, only inside `limit` when there is one.
     void Draw(const RecordedCommand& command, const raster::Rect* limit);
+    void Draw(const RecordedCommand& command, Prepared& prepared, const raster::Rect* limit);
     const raster::Rect& BoundsOf(RecordedCommand& command);
-    raster::Footprint FootprintOf(RecordedCommand& command, float priorLo, float priorHi);
+    raster::Footprint FootprintOf(RecordedCommand& command, Prepared& prepared, float priorLo, float priorHi);
     void ReleaseTexture(RecordedCommand& command);
     void DropRecorded();
     // Draws the frame, where it differs from the one before when that can be told, and keeps it.
@@ -125,6 +135,8 @@ private:
     bool trusted_ = false;               // the back buffer holds shown_'s picture
     bool writtenInFrame_ = false;        // pixels were written from outside while frame_ was made
     std::vector<raster::Rect> changes_;
+    std::vector<Prepared> prepared_;            // for the run of commands being made
+    std::vector<raster::ScreenVertex> screen_; // their vertices on screen
 };
 
 } // namespace d3d9

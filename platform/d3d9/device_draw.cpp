@@ -174,29 +174,42 @@ void Device::Record(RecordedCommand command) {
         DrawRecorded();
 }
 
+Device::Prepared Device::Prepare(const RecordedCommand& command) {
+    Prepared p;
+    p.state = RasterState(command.state);
+    if (command.texture)
+        p.view = command.texture->View();
+    p.first = screen_.size();
+    screen_.resize(p.first + command.vertices.size());
+    raster::TransformStrip(p.state, command.vertices.data(), command.vertices.size(), screen_.data() + p.first);
+    return p;
+}
+
 void Device::Draw(const RecordedCommand& command, const raster::Rect* limit) {
-    const raster::Target target = BackBuffer();
     if (command.kind == RecordedCommand::Kind::Clear) {
+        const raster::Target target = BackBuffer();
         raster::Clear(target, limit ? raster::Intersect(command.bounds, *limit) : command.bounds,
                       command.colour, command.argb, command.depth, command.z);
         if (locks_ > 0)
             raster::SettleColour(target); // a locked surface shows the pixels at once
         return;
     }
-    raster::State state = RasterState(command.state);
-    raster::Texture view;
-    if (command.texture) {
-        view = command.texture->View();
-        state.texture = &view;
-    }
-    if (limit) {
-        state.limitEnable = true;
-        state.limit = *limit;
-    }
+    screen_.clear();
+    Prepared p = Prepare(command);
+    Draw(command, p, limit);
+}
+
+void Device::Draw(const RecordedCommand& command, Prepared& p, const raster::Rect* limit) {
+    if (command.texture)
+        p.state.texture = &p.view;
+    p.state.limitEnable = limit != nullptr;
+    if (limit)
+        p.state.limit = *limit;
+    const raster::ScreenVertex* screen = screen_.data() + p.first;
     if (command.kind == RecordedCommand::Kind::Triangles)
-        raster::DrawTriangleStrip(state, target, command.vertices.data(), command.vertices.size());
+        raster::DrawTriangleStrip(p.state, BackBuffer(), screen, command.vertices.size());
     else
-        raster::DrawLineStrip(state, target, command.vertices.data(), command.vertices.size());
+        raster::DrawLineStrip(p.state, BackBuffer(), screen, command.vertices.size());
 }
 
 const raster::Rect& Device::BoundsOf(RecordedCommand& command) {
@@ -208,15 +221,11 @@ const raster::Rect& Device::BoundsOf(RecordedCommand& command) {
     return command.bounds;
 }
 
-raster::Footprint Device::FootprintOf(RecordedCommand& command, float priorLo, float priorHi) {
-    raster::State state = RasterState(command.state);
-    raster::Texture view;
-    if (command.texture) {
-        view = command.texture->View();
-        state.texture = &view;
-    }
+raster::Footprint Device::FootprintOf(RecordedCommand& command, Prepared& p, float priorLo, float priorHi) {
+    if (command.texture)
+        p.state.texture = &p.view;
     const raster::Footprint footprint =
-        raster::DrawFootprint(state, BackBuffer(), command.vertices.data(), command.vertices.size(),
+        raster::DrawFootprint(p.state, BackBuffer(), screen_.data() + p.first, command.vertices.size(),
                               command.kind == RecordedCommand::Kind::Lines, priorLo, priorHi);
     if (!command.bounded) {
         command.bounds = footprint.bounds;
@@ -236,21 +245,33 @@ void Device::ReleaseTexture(RecordedCommand& command) {
 void Device::DrawRecorded() {
     if (drawn_ == frame_.size())
         return;
-    // What later commands of the run cover is left to them.
     const std::span<RecordedCommand> run(frame_.begin() + ptrdiff_t(drawn_), frame_.end());
-    const std::vector<raster::Rect> parts =
-        run.size() < 2 ? std::vector<raster::Rect>{}
-                       : UncoveredParts(run, int(width_), int(height_), hasDepth_,
-                                        [this](RecordedCommand& c, float lo, float hi) {
-                                            return FootprintOf(c, lo, hi);
-                                        });
-    for (size_t i = 0; i < run.size(); ++i) {
-        if (parts.empty() || parts[i] == run[i].bounds)
-            Draw(run[i], nullptr);
-        else if (!parts[i].Empty())
-            Draw(run[i], &parts[i]);
-        ReleaseTexture(run[i]);
+    if (run.size() == 1) {
+        Draw(run[0], nullptr);
+    } else {
+        // Each draw's states and vertices made once, for its footprint and its pixels; what later commands
+        // of the run cover is left to them.
+        screen_.clear();
+        prepared_.resize(run.size());
+        for (size_t i = 0; i < run.size(); ++i)
+            if (run[i].kind != RecordedCommand::Kind::Clear)
+                prepared_[i] = Prepare(run[i]);
+        const std::vector<raster::Rect> parts =
+            UncoveredParts(run, int(width_), int(height_), hasDepth_, [&](RecordedCommand& c, float lo, float hi) {
+                return FootprintOf(c, prepared_[size_t(&c - run.data())], lo, hi);
+            });
+        for (size_t i = 0; i < run.size(); ++i) {
+            if (parts[i].Empty())
+                continue;
+            const raster::Rect* limit = parts[i] == run[i].bounds ? nullptr : &parts[i];
+            if (run[i].kind == RecordedCommand::Kind::Clear)
+                Draw(run[i], limit);
+            else
+                Draw(run[i], prepared_[i], limit);
+        }
     }
+    for (RecordedCommand& command : run)
+        ReleaseTexture(command);
     drawn_ = frame_.size();
     AddPart(changes_, Whole());
 }

@@ -22,10 +22,7 @@ public:
     ScreenStrip(const State& state, const Vertex* vertices, size_t count) {
         if (count > std::size(small_))
             large_.resize(count);
-        ScreenVertex* out = data();
-        const VertexTransform transform(state);
-        for (size_t i = 0; i < count; ++i)
-            out[i] = transform(vertices[i]);
+        TransformStrip(state, vertices, count, data());
     }
     ScreenVertex* data() { return large_.empty() ? small_ : large_.data(); }
     const ScreenVertex* data() const { return large_.empty() ? small_ : large_.data(); }
@@ -95,14 +92,12 @@ Rect DrawBounds(const State& state, const Target& target, const Vertex* vertices
     return BoundsOf(clip, strip.data(), count);
 }
 
-Footprint DrawFootprint(const State& state, const Target& target, const Vertex* vertices, size_t count,
+Footprint DrawFootprint(const State& state, const Target& target, const ScreenVertex* screen, size_t count,
                         bool lines, float priorLo, float priorHi) {
     Footprint out;
     const Rect clip = LimitedClip(state, target);
     if (clip.Empty() || count == 0 || !target.colour)
         return out;
-    const ScreenStrip strip(state, vertices, count);
-    const ScreenVertex* screen = strip.data();
     out.bounds = BoundsOf(clip, screen, count);
     const DrawSetup setup = PrepareDraw(state, target, PathChoice::Fastest);
     const bool oneDepth = OneDepth(screen, count);
@@ -124,13 +119,25 @@ Footprint DrawFootprint(const State& state, const Target& target, const Vertex* 
     return out;
 }
 
+void TransformStrip(const State& state, const Vertex* vertices, size_t count, ScreenVertex* screen) {
+    const VertexTransform transform(state);
+    for (size_t i = 0; i < count; ++i)
+        screen[i] = transform(vertices[i]);
+}
+
 void DrawTriangleStrip(const State& state, const Target& target, const Vertex* vertices, size_t count,
                        PathChoice path) {
     if (count < 3 || !target.colour)
         return;
+    const ScreenStrip strip(state, vertices, count);
+    DrawTriangleStrip(state, target, strip.data(), count, path);
+}
+
+void DrawTriangleStrip(const State& state, const Target& target, const ScreenVertex* screen, size_t count,
+                       PathChoice path) {
+    if (count < 3 || !target.colour)
+        return;
     const DrawSetup setup = PrepareDraw(state, target, path);
-    ScreenStrip strip(state, vertices, count);
-    const ScreenVertex* screen = strip.data();
     if (count == 4 && IsParallelogram(screen)) {
         // Both triangles take the first one's planes; the fast path draws them as one quad.
         const bool gouraud = std::any_of(screen, screen + count,
@@ -152,9 +159,15 @@ void DrawLineStrip(const State& state, const Target& target, const Vertex* verti
                    PathChoice path) {
     if (count < 2 || !target.colour)
         return;
+    const ScreenStrip strip(state, vertices, count);
+    DrawLineStrip(state, target, strip.data(), count, path);
+}
+
+void DrawLineStrip(const State& state, const Target& target, const ScreenVertex* screen, size_t count,
+                   PathChoice path) {
+    if (count < 2 || !target.colour)
+        return;
     const DrawSetup setup = PrepareDraw(state, target, path);
-    ScreenStrip strip(state, vertices, count);
-    const ScreenVertex* screen = strip.data();
     for (size_t i = 0; i + 1 < count; ++i)
         DrawLine(setup, screen[i], screen[i + 1]);
 }

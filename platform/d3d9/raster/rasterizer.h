@@ -7,6 +7,7 @@
 #include "platform/d3d9/raster/draw_setup.h"
 #include "platform/d3d9/raster/state.h"
 #include "platform/d3d9/raster/target.h"
+#include "platform/d3d9/raster/transform.h"
 #include "platform/d3d9/raster/types.h"
 
 namespace raster {
@@ -16,6 +17,13 @@ void DrawTriangleStrip(const State& state, const Target& target, const Vertex* v
                        PathChoice path = PathChoice::Fastest);
 // `count` vertices make count - 1 segments.
 void DrawLineStrip(const State& state, const Target& target, const Vertex* vertices, size_t count,
+                   PathChoice path = PathChoice::Fastest);
+
+// The same from vertices already on screen (TransformStrip), for a draw that is also measured.
+void TransformStrip(const State& state, const Vertex* vertices, size_t count, ScreenVertex* screen);
+void DrawTriangleStrip(const State& state, const Target& target, const ScreenVertex* screen, size_t count,
+                       PathChoice path = PathChoice::Fastest);
+void DrawLineStrip(const State& state, const Target& target, const ScreenVertex* screen, size_t count,
                    PathChoice path = PathChoice::Fastest);
 
 // The pixels a strip of these vertices (triangles or lines) may change: the box around them, a pixel
@@ -33,7 +41,8 @@ struct Footprint {
     float depthLo = 1.0f, depthHi = 0.0f;
 };
 
-Footprint DrawFootprint(const State& state, const Target& target, const Vertex* vertices, size_t count,
+// Of a strip (triangles, or lines) whose vertices are on screen.
+Footprint DrawFootprint(const State& state, const Target& target, const ScreenVertex* screen, size_t count,
                         bool lines, float priorLo, float priorHi);
 
 } // namespace raster

@@ -446,8 +446,11 @@ template <unsigned F>
             }
         }
         if constexpr (!(F & (kAlphaTest | kGouraud))) {
+            // Samples of opaque texels, filtered or not, are opaque.
+            const bool opaque = c.texture->opaque;
             if (aligned && (!(F & kDepth) || depthPassed) &&
-                DrawTexelRun<F>(c, y, x0, x1, aligned, direct.opaqueFrom, direct.opaqueTo))
+                DrawTexelRun<F>(c, y, x0, x1, aligned, opaque ? 0 : direct.opaqueFrom,
+                                opaque ? count : direct.opaqueTo))
                 return;
         }
     }

@@ -104,7 +104,9 @@ TEST(Footprint, ACoverIsSetWhateverItHeld) {
             }
             a.ResetBounds();
             b.ResetBounds();
-            const raster::Footprint f = raster::DrawFootprint(st, a.Target(), quad, 4, false, 0.5f, 1.0f);
+            raster::ScreenVertex screen[4];
+            raster::TransformStrip(st, quad, 4, screen);
+            const raster::Footprint f = raster::DrawFootprint(st, a.Target(), screen, 4, false, 0.5f, 1.0f);
             const bool expectCover = look.covers && at.angle == 0;
             ASSERT_EQ(!f.cover.Empty(), expectCover) << look.name << " at " << at.left << "," << at.top;
             if (f.cover.Empty())

@@ -57,6 +57,7 @@ Scene RandomScene(std::mt19937& rng, int width, int height) {
                 t &= 0x00FFFFFFu;
         }
     s.texture = {s.texels.data(), tw, th};
+    s.texture.opaque = kind == 0 && word(rng) % 4 != 0; // what a device's texture knows of them
     // What the device's textures know of their opaque texels, for the copies of opaque runs.
     if (word(rng) % 4) {
         s.opaqueRuns.resize(size_t(th));
