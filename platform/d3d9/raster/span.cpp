@@ -433,6 +433,19 @@ template <unsigned F>
     if constexpr (texture && !general) {
         const Aligned direct = AlignedTexels(c, p, count);
         aligned = direct.texels;
+        if constexpr (!(F & (kCombine | kAlphaTest | kGouraud))) {
+            // Samples of opaque texels copied as they are, sampled straight into the row.
+            const bool copied = !(F & kBlend) || (c.srcBlend == BlendFactor::SrcAlpha &&
+                                                  c.dstBlend == BlendFactor::InvSrcAlpha);
+            if (!aligned && c.texture->opaque && copied && (!(F & kDepth) || depthPassed)) {
+                prepareColour(true);
+                if constexpr (F & kLinear)
+                    SampleSpanLinear(*c.texture, c.addressU, c.addressV, p.s, p.t, c.ds, c.dt, count, out + x0);
+                else
+                    SampleSpanPoint(*c.texture, c.addressU, c.addressV, p.s, p.t, c.ds, c.dt, count, out + x0);
+                return;
+            }
+        }
         if constexpr (F & kLinear) {
             if (!aligned && count <= kRowTexels) {
                 SampleSpanLinear(*c.texture, c.addressU, c.addressV, p.s, p.t, c.ds, c.dt, count, rowTexels);
