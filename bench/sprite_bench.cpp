@@ -217,6 +217,12 @@ const std::pair<SDL_ScaleMode, const char*> kScalings[] = {{SDL_ScaleModeNearest
 } // namespace
 
 int main(int argc, char** argv) {
+    // Repetitions of the two sides taken in random turns, so that a busy spell of a shared machine does
+    // not fall on one side of a ratio; a flag given on the command line wins.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = int(args.size());
     for (int v = 0; v < kVariants; ++v) {
         const auto variant = Variant(v);
         benchmark::RegisterBenchmark(Name("Device100Sprites", variant).c_str(), BM_Device, variant)
@@ -227,7 +233,7 @@ int main(int argc, char** argv) {
                 ->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark(kPointRotated, BM_DevicePointRotated)->Unit(benchmark::kMicrosecond);
-    benchmark::Initialize(&argc, argv);
+    benchmark::Initialize(&count, args.data());
     zxbench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (int v = 0; v < kVariants; ++v)
