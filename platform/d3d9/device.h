@@ -135,7 +135,7 @@ private:
     bool trusted_ = false;               // the back buffer holds shown_'s picture
     bool writtenInFrame_ = false;        // pixels were written from outside while frame_ was made
     std::vector<raster::Rect> changes_;
-    std::vector<Prepared> prepared_;            // for the run of commands being made
+    std::vector<Prepared> prepared_;           // for the run of commands being made
     std::vector<raster::ScreenVertex> screen_; // their vertices on screen
 };
 

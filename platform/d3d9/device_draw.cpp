@@ -181,7 +181,8 @@ Device::Prepared Device::Prepare(const RecordedCommand& command) {
         p.view = command.texture->View();
     p.first = screen_.size();
     screen_.resize(p.first + command.vertices.size());
-    raster::TransformStrip(p.state, command.vertices.data(), command.vertices.size(), screen_.data() + p.first);
+    raster::TransformStrip(p.state, command.vertices.data(), command.vertices.size(),
+                           screen_.data() + p.first);
     return p;
 }
 
@@ -256,8 +257,8 @@ void Device::DrawRecorded() {
         for (size_t i = 0; i < run.size(); ++i)
             if (run[i].kind != RecordedCommand::Kind::Clear)
                 prepared_[i] = Prepare(run[i]);
-        const std::vector<raster::Rect> parts =
-            UncoveredParts(run, int(width_), int(height_), hasDepth_, [&](RecordedCommand& c, float lo, float hi) {
+        const std::vector<raster::Rect> parts = UncoveredParts(
+            run, int(width_), int(height_), hasDepth_, [&](RecordedCommand& c, float lo, float hi) {
                 return FootprintOf(c, prepared_[size_t(&c - run.data())], lo, hi);
             });
         for (size_t i = 0; i < run.size(); ++i) {

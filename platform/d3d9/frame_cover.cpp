@@ -30,8 +30,8 @@ raster::Rect CutBy(raster::Rect r, const raster::Rect& c) {
 
 } // namespace
 
-std::vector<raster::Rect> UncoveredParts(std::span<RecordedCommand> frame, int width, int height,
-                                         bool depth, const MeasureFootprint& footprintOf) {
+std::vector<raster::Rect> UncoveredParts(std::span<RecordedCommand> frame, int width, int height, bool depth,
+                                         const MeasureFootprint& footprintOf) {
     // Forwards: what the depth plane may hold before each draw, and so what each covers.
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
     float lo = -kInfinity, hi = kInfinity; // anything, until a clear of it all

@@ -78,7 +78,9 @@ HRESULT Texture::UnlockRect(UINT level) {
         return D3DERR_INVALIDCALL;
     locked_ = false;
     content_ = NewContent();
-    const auto whole = [this](UINT y) { return opaqueRuns_[y].from == 0 && opaqueRuns_[y].to == int(width_); };
+    const auto whole = [this](UINT y) {
+        return opaqueRuns_[y].from == 0 && opaqueRuns_[y].to == int(width_);
+    };
     for (UINT y = lockedTop_; y < lockedBottom_; ++y)
         opaqueRows_ -= whole(y) ? 1 : 0;
     raster::FindOpaqueRuns(texels_.data(), int(width_), int(lockedTop_), int(lockedBottom_),

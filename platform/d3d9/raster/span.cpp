@@ -440,9 +440,11 @@ template <unsigned F>
             if (!aligned && c.texture->opaque && copied && (!(F & kDepth) || depthPassed)) {
                 prepareColour(true);
                 if constexpr (F & kLinear)
-                    SampleSpanLinear(*c.texture, c.addressU, c.addressV, p.s, p.t, c.ds, c.dt, count, out + x0);
+                    SampleSpanLinear(*c.texture, c.addressU, c.addressV, p.s, p.t, c.ds, c.dt, count,
+                                     out + x0);
                 else
-                    SampleSpanPoint(*c.texture, c.addressU, c.addressV, p.s, p.t, c.ds, c.dt, count, out + x0);
+                    SampleSpanPoint(*c.texture, c.addressU, c.addressV, p.s, p.t, c.ds, c.dt, count,
+                                    out + x0);
                 return;
             }
         }

@@ -144,9 +144,11 @@ int64_t ToFixed16(double v) {
 }
 
 // Whether the texel coordinates of a triangle's vertices are small enough to be drawn.
-bool TexelsInRange(const DrawSetup& setup, const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c) {
+bool TexelsInRange(const DrawSetup& setup, const ScreenVertex& a, const ScreenVertex& b,
+                   const ScreenVertex& c) {
     for (const ScreenVertex* q : {&a, &b, &c})
-        if (std::abs(TexelS(setup.context, q->u)) > kMaxTexel || std::abs(TexelT(setup.context, q->v)) > kMaxTexel)
+        if (std::abs(TexelS(setup.context, q->u)) > kMaxTexel ||
+            std::abs(TexelT(setup.context, q->v)) > kMaxTexel)
             return false;
     return true;
 }

@@ -47,7 +47,9 @@ TEST(UncoveredParts, CoversTakeOffWholeSidesAndClearsStayWhole) {
         raster::Rect firstPart;   // what is left of the first draw
     };
     const Case kCases[] = {
-        {"a cover over the right side", {{{0, 0, 64, 64}, {}}, {{60, 0, 124, 64}, {60, 0, 124, 64}}}, {0, 0, 60, 64}},
+        {"a cover over the right side",
+         {{{0, 0, 64, 64}, {}}, {{60, 0, 124, 64}, {60, 0, 124, 64}}},
+         {0, 0, 60, 64}},
         {"over the bottom", {{{0, 0, 64, 64}, {}}, {{0, 45, 64, 109}, {0, 45, 64, 109}}}, {0, 0, 64, 45}},
         {"over the left and top",
          {{{10, 10, 50, 50}, {}}, {{0, 0, 20, 60}, {0, 0, 20, 60}}, {{0, 0, 60, 30}, {0, 0, 60, 30}}},
@@ -58,8 +60,11 @@ TEST(UncoveredParts, CoversTakeOffWholeSidesAndClearsStayWhole) {
         {"a draw with no cover cuts nothing", {{{0, 0, 64, 64}, {}}, {{0, 0, 64, 64}, {}}}, {0, 0, 64, 64}},
         {"covered whole", {{{10, 10, 20, 20}, {}}, {{0, 0, 30, 30}, {0, 0, 30, 30}}}, {}},
         {"a cut that lets another cover span a side",
-         {{{0, 0, 64, 64}, {}}, {{0, 0, 64, 32}, {}}, {{0, 20, 40, 64}, {0, 20, 40, 64}},
-          {{30, 0, 64, 20}, {30, 0, 64, 20}}, {{0, 0, 64, 20}, {0, 0, 64, 20}}},
+         {{{0, 0, 64, 64}, {}},
+          {{0, 0, 64, 32}, {}},
+          {{0, 20, 40, 64}, {0, 20, 40, 64}},
+          {{30, 0, 64, 20}, {30, 0, 64, 20}},
+          {{0, 0, 64, 20}, {0, 0, 64, 20}}},
          {40, 20, 64, 64}},
     };
     for (const Case& c : kCases) {
@@ -70,8 +75,8 @@ TEST(UncoveredParts, CoversTakeOffWholeSidesAndClearsStayWhole) {
             covers.push_back(d.cover);
         }
         std::vector<raster::Rect> seen;
-        const std::vector<raster::Rect> parts = d3d9::UncoveredParts(
-            frame, 100, 100, true, [&](d3d9::RecordedCommand& command, float, float) {
+        const std::vector<raster::Rect> parts =
+            d3d9::UncoveredParts(frame, 100, 100, true, [&](d3d9::RecordedCommand& command, float, float) {
                 raster::Footprint f;
                 f.bounds = command.bounds;
                 f.cover = covers[size_t(&command - frame.data())];
@@ -122,7 +127,8 @@ std::vector<uint32_t> Texels(int width, int height, uint32_t seed, bool opaque) 
     std::vector<uint32_t> texels;
     for (int i = 0; i < width * height; ++i) {
         seed = seed * 1664525u + 1013904223u;
-        texels.push_back(opaque || (seed >> 30) != 0 ? (0xFF000000u | (seed >> 8)) : (seed >> 8) & 0x7FFFFFFFu);
+        texels.push_back(opaque || (seed >> 30) != 0 ? (0xFF000000u | (seed >> 8))
+                                                     : (seed >> 8) & 0x7FFFFFFFu);
     }
     return texels;
 }
@@ -148,8 +154,8 @@ protected:
 TEST_F(FrameCover, DrawsLeftOutUnderCoversChangeNoPixel) {
     IDirect3DDevice9* atOnce = nullptr;
     D3DPRESENT_PARAMETERS params = params_;
-    ASSERT_EQ(d3d_->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, nullptr, D3DCREATE_SOFTWARE_VERTEXPROCESSING,
-                                 &params, &atOnce),
+    ASSERT_EQ(d3d_->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, nullptr,
+                                 D3DCREATE_SOFTWARE_VERTEXPROCESSING, &params, &atOnce),
               D3D_OK);
     IDirect3DSurface9* held = nullptr;
     atOnce->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &held);
@@ -163,15 +169,16 @@ TEST_F(FrameCover, DrawsLeftOutUnderCoversChangeNoPixel) {
         for (int t = 0; t < 2; ++t) {
             const std::vector<uint32_t> texels = Texels(48, 32, 5 + uint32_t(t), t == 0);
             IDirect3DTexture9*& texture = textures[device == atOnce][t];
-            ASSERT_EQ(device->CreateTexture(48, 32, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture, nullptr),
-                      D3D_OK);
+            ASSERT_EQ(
+                device->CreateTexture(48, 32, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture, nullptr),
+                D3D_OK);
             D3DLOCKED_RECT texelsLocked{};
             ASSERT_EQ(texture->LockRect(0, &texelsLocked, nullptr, 0), D3D_OK);
             std::memcpy(texelsLocked.pBits, texels.data(), texels.size() * 4);
             texture->UnlockRect(0);
         }
-    const DWORD kFuncs[] = {D3DCMP_LESSEQUAL, D3DCMP_LESSEQUAL, D3DCMP_LESS, D3DCMP_GREATER, D3DCMP_ALWAYS,
-                            D3DCMP_EQUAL};
+    const DWORD kFuncs[] = {D3DCMP_LESSEQUAL, D3DCMP_LESSEQUAL, D3DCMP_LESS,
+                            D3DCMP_GREATER,   D3DCMP_ALWAYS,    D3DCMP_EQUAL};
     const float kDepths[] = {0.0f, 0.25f, 0.5f, 0.5f, 1.0f};
     for (int frame = 0; frame < 120; ++frame) {
         const uint32_t clear = word(rng) % 4;

@@ -24,24 +24,36 @@ struct Look {
     raster::StageOp op;
     raster::Compare depthFunc;
     bool depthWrite;
-    float z;          // against a plane holding values within [0.5, 1]
-    bool alphaTest;   // with a function that lets only opaque texels through
+    float z;        // against a plane holding values within [0.5, 1]
+    bool alphaTest; // with a function that lets only opaque texels through
     bool covers;
 };
 
 const Look kLooks[] = {
-    {"opaque sprite", true, true, true, true, 0xFFFFFFFFu, raster::StageOp::Modulate, raster::Compare::LessEqual, true, 0.5f, false, true},
-    {"point sampled", true, true, true, false, 0xFFFFFFFFu, raster::StageOp::Modulate, raster::Compare::LessEqual, true, 0.25f, false, true},
-    {"tinted", true, true, true, true, 0xFF80C0FFu, raster::StageOp::Modulate, raster::Compare::Less, true, 0.25f, false, true},
-    {"bright", true, true, true, true, 0xFF8090A0u, raster::StageOp::Modulate2x, raster::Compare::Always, true, 0.9f, false, true},
-    {"translucent copied", false, true, false, true, 0xFFFFFFFFu, raster::StageOp::Modulate, raster::Compare::LessEqual, true, 0.5f, false, true},
-    {"solid fill", true, false, true, false, 0xFF336699u, raster::StageOp::Modulate, raster::Compare::LessEqual, true, 0.0f, false, true},
-    {"translucent blended", false, true, true, true, 0xFFFFFFFFu, raster::StageOp::Modulate, raster::Compare::LessEqual, true, 0.5f, false, false},
-    {"fading", true, true, true, true, 0xF0FFFFFFu, raster::StageOp::Modulate, raster::Compare::LessEqual, true, 0.5f, false, false},
-    {"depth that may fail", true, true, true, true, 0xFFFFFFFFu, raster::StageOp::Modulate, raster::Compare::LessEqual, true, 0.75f, false, false},
-    {"greater", true, true, true, true, 0xFFFFFFFFu, raster::StageOp::Modulate, raster::Compare::Greater, true, 0.25f, false, false},
-    {"depth not written", true, true, true, true, 0xFFFFFFFFu, raster::StageOp::Modulate, raster::Compare::LessEqual, false, 0.5f, false, false},
-    {"alpha tested", true, true, true, true, 0xFFFFFFFFu, raster::StageOp::Modulate, raster::Compare::LessEqual, true, 0.5f, true, false},
+    {"opaque sprite", true, true, true, true, 0xFFFFFFFFu, raster::StageOp::Modulate,
+     raster::Compare::LessEqual, true, 0.5f, false, true},
+    {"point sampled", true, true, true, false, 0xFFFFFFFFu, raster::StageOp::Modulate,
+     raster::Compare::LessEqual, true, 0.25f, false, true},
+    {"tinted", true, true, true, true, 0xFF80C0FFu, raster::StageOp::Modulate, raster::Compare::Less, true,
+     0.25f, false, true},
+    {"bright", true, true, true, true, 0xFF8090A0u, raster::StageOp::Modulate2x, raster::Compare::Always,
+     true, 0.9f, false, true},
+    {"translucent copied", false, true, false, true, 0xFFFFFFFFu, raster::StageOp::Modulate,
+     raster::Compare::LessEqual, true, 0.5f, false, true},
+    {"solid fill", true, false, true, false, 0xFF336699u, raster::StageOp::Modulate,
+     raster::Compare::LessEqual, true, 0.0f, false, true},
+    {"translucent blended", false, true, true, true, 0xFFFFFFFFu, raster::StageOp::Modulate,
+     raster::Compare::LessEqual, true, 0.5f, false, false},
+    {"fading", true, true, true, true, 0xF0FFFFFFu, raster::StageOp::Modulate, raster::Compare::LessEqual,
+     true, 0.5f, false, false},
+    {"depth that may fail", true, true, true, true, 0xFFFFFFFFu, raster::StageOp::Modulate,
+     raster::Compare::LessEqual, true, 0.75f, false, false},
+    {"greater", true, true, true, true, 0xFFFFFFFFu, raster::StageOp::Modulate, raster::Compare::Greater,
+     true, 0.25f, false, false},
+    {"depth not written", true, true, true, true, 0xFFFFFFFFu, raster::StageOp::Modulate,
+     raster::Compare::LessEqual, false, 0.5f, false, false},
+    {"alpha tested", true, true, true, true, 0xFFFFFFFFu, raster::StageOp::Modulate,
+     raster::Compare::LessEqual, true, 0.5f, true, false},
 };
 
 struct Placement {
@@ -50,9 +62,12 @@ struct Placement {
 };
 
 const Placement kPlacements[] = {
-    {9.5f, 7.5f, kTexWidth, kTexHeight, 0, true},  {-4.5f, 30.5f, kTexWidth, kTexHeight, 0, true},
-    {10.3f, 8.7f, kTexWidth, kTexHeight, 0, false}, {3.5f, 2.5f, 31.0f, 17.0f, 0, false},
-    {20.25f, 20.25f, 1.0f, 1.0f, 0, false},           {5.5f, 5.5f, 1.0f, 30.0f, 0, true},
+    {9.5f, 7.5f, kTexWidth, kTexHeight, 0, true},
+    {-4.5f, 30.5f, kTexWidth, kTexHeight, 0, true},
+    {10.3f, 8.7f, kTexWidth, kTexHeight, 0, false},
+    {3.5f, 2.5f, 31.0f, 17.0f, 0, false},
+    {20.25f, 20.25f, 1.0f, 1.0f, 0, false},
+    {5.5f, 5.5f, 1.0f, 30.0f, 0, true},
     {12.0f, 10.0f, kTexWidth, kTexHeight, 0.3f, false},
 };
 
@@ -66,7 +81,8 @@ TEST(Footprint, ACoverIsSetWhateverItHeld) {
                 t = look.opaqueTexels ? (0xFF000000u | word(rng)) : word(rng) % 3 ? word(rng) : 0u;
             std::vector<raster::TexelRun> runs(kTexHeight);
             raster::FindOpaqueRuns(texels.data(), kTexWidth, 0, kTexHeight, runs.data());
-            const raster::Texture texture{texels.data(), kTexWidth, kTexHeight, runs.data(), look.opaqueTexels};
+            const raster::Texture texture{texels.data(), kTexWidth, kTexHeight, runs.data(),
+                                          look.opaqueTexels};
             raster::State st = rastertest::ScreenState(kWidth, kHeight);
             if (look.textured)
                 st.texture = &texture;
@@ -91,8 +107,8 @@ TEST(Footprint, ACoverIsSetWhateverItHeld) {
             const float corners[4][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
             for (int i = 0; i < 4; ++i) {
                 const float dx = (corners[i][0] - 0.5f) * at.width, dy = (corners[i][1] - 0.5f) * at.height;
-                quad[i] = {cx + dx * c - dy * s, cy + dx * s + dy * c, look.z, 0xFFFFFFFFu, corners[i][0],
-                           corners[i][1]};
+                quad[i] = {cx + dx * c - dy * s, cy + dx * s + dy * c, look.z,
+                           0xFFFFFFFFu,          corners[i][0],        corners[i][1]};
             }
             // Two pictures that differ everywhere, their depth within [0.5, 1].
             Canvas a(kWidth, kHeight, 0xFF000000u, true), b(kWidth, kHeight, 0x40FFFFFFu, true);
@@ -122,12 +138,12 @@ TEST(Footprint, ACoverIsSetWhateverItHeld) {
                 for (int x = 0; x < kWidth; ++x) {
                     const size_t i = size_t(y) * kWidth + x;
                     if (a.colour[i] != beforeA.colour[i] || a.depth[i] != beforeA.depth[i])
-                        drawn = {std::min(drawn.left, x), std::min(drawn.top, y), std::max(drawn.right, x + 1),
-                                 std::max(drawn.bottom, y + 1)};
+                        drawn = {std::min(drawn.left, x), std::min(drawn.top, y),
+                                 std::max(drawn.right, x + 1), std::max(drawn.bottom, y + 1)};
                     if (x < f.cover.left || x >= f.cover.right || y < f.cover.top || y >= f.cover.bottom)
                         continue;
-                    ASSERT_EQ(a.colour[i], b.colour[i]) << look.name << " at " << at.left << "," << at.top
-                                                        << " pixel " << x << "," << y;
+                    ASSERT_EQ(a.colour[i], b.colour[i])
+                        << look.name << " at " << at.left << "," << at.top << " pixel " << x << "," << y;
                     ASSERT_EQ(a.depth[i], b.depth[i]) << look.name << " pixel " << x << "," << y;
                     ASSERT_GE(a.depth[i], f.depthLo) << look.name;
                     ASSERT_LE(a.depth[i], f.depthHi) << look.name;
