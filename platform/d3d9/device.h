@@ -93,20 +93,21 @@ private:
     HRESULT ApplyPresentParameters(D3DPRESENT_PARAMETERS* params);
     void ReleaseBindings();
     void Record(RecordedCommand command);
-    // A kept draw as the core takes it: its states, its texture's view, and where its vertices on screen
-    // start in screen_.
+    // A kept draw as the core takes it: its states (which point at its texture's view), the view, and
+    // where its vertices on screen start in screen_. Stays where it was made while it is used.
     struct Prepared {
         raster::State state;
         raster::Texture view;
         size_t first = 0;
     };
-    // Appends the draw's vertices on screen to screen_.
-    Prepared Prepare(const RecordedCommand& command);
+    // Makes `into` for the draw, appending its vertices on screen to screen_.
+    void Prepare(const RecordedCommand& command, Prepared& into);
     // Draws one command, only inside `limit` when there is one.
     void Draw(const RecordedCommand& command, const raster::Rect* limit);
     void Draw(const RecordedCommand& command, Prepared& prepared, const raster::Rect* limit);
     const raster::Rect& BoundsOf(RecordedCommand& command);
-    raster::Footprint FootprintOf(RecordedCommand& command, Prepared& prepared, float priorLo, float priorHi);
+    raster::Footprint FootprintOf(RecordedCommand& command, const Prepared& prepared, float priorLo,
+                                  float priorHi);
     void ReleaseTexture(RecordedCommand& command);
     void DropRecorded();
     // Draws the frame, where it differs from the one before when that can be told, and keeps it.

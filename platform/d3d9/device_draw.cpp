@@ -174,16 +174,16 @@ void Device::Record(RecordedCommand command) {
         DrawRecorded();
 }
 
-Device::Prepared Device::Prepare(const RecordedCommand& command) {
-    Prepared p;
+void Device::Prepare(const RecordedCommand& command, Prepared& p) {
     p.state = RasterState(command.state);
-    if (command.texture)
+    if (command.texture) {
         p.view = command.texture->View();
+        p.state.texture = &p.view;
+    }
     p.first = screen_.size();
     screen_.resize(p.first + command.vertices.size());
     raster::TransformStrip(p.state, command.vertices.data(), command.vertices.size(),
                            screen_.data() + p.first);
-    return p;
 }
 
 void Device::Draw(const RecordedCommand& command, const raster::Rect* limit) {
@@ -196,13 +196,12 @@ void Device::Draw(const RecordedCommand& command, const raster::Rect* limit) {
         return;
     }
     screen_.clear();
-    Prepared p = Prepare(command);
+    Prepared p;
+    Prepare(command, p);
     Draw(command, p, limit);
 }
 
 void Device::Draw(const RecordedCommand& command, Prepared& p, const raster::Rect* limit) {
-    if (command.texture)
-        p.state.texture = &p.view;
     p.state.limitEnable = limit != nullptr;
     if (limit)
         p.state.limit = *limit;
@@ -222,9 +221,8 @@ const raster::Rect& Device::BoundsOf(RecordedCommand& command) {
     return command.bounds;
 }
 
-raster::Footprint Device::FootprintOf(RecordedCommand& command, Prepared& p, float priorLo, float priorHi) {
-    if (command.texture)
-        p.state.texture = &p.view;
+raster::Footprint Device::FootprintOf(RecordedCommand& command, const Prepared& p, float priorLo,
+                                      float priorHi) {
     const raster::Footprint footprint =
         raster::DrawFootprint(p.state, BackBuffer(), screen_.data() + p.first, command.vertices.size(),
                               command.kind == RecordedCommand::Kind::Lines, priorLo, priorHi);
@@ -256,7 +254,7 @@ void Device::DrawRecorded() {
         prepared_.resize(run.size());
         for (size_t i = 0; i < run.size(); ++i)
             if (run[i].kind != RecordedCommand::Kind::Clear)
-                prepared_[i] = Prepare(run[i]);
+                Prepare(run[i], prepared_[i]);
         const std::vector<raster::Rect> parts = UncoveredParts(
             run, int(width_), int(height_), hasDepth_, [&](RecordedCommand& c, float lo, float hi) {
                 return FootprintOf(c, prepared_[size_t(&c - run.data())], lo, hi);

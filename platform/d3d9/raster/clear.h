@@ -28,6 +28,11 @@ inline void PrepareColourColumns(const Target& target, int y, int x0, int x1, bo
         PrepareColourRow(target, y, x0, x1, overwrites);
 }
 
+// Whether every depth value of the row is the owed one: no column written, no run kept aside.
+inline bool OwesOneDepth(const OwedDepthRow& row) {
+    return row.owed && row.lo >= row.hi && row.pendingLo >= row.pendingHi;
+}
+
 // Row y's depth owed as z everywhere (a draw that writes z over the whole row).
 void OweDepthRow(const Target& target, int y, float z);
 

@@ -291,6 +291,27 @@ void SampleSpanPoint(const Texture& tex, Address au, Address av, int64_t s, int6
         out[i] = SamplePoint(tex, s + ds * i, t + dt * i, au, av);
 }
 
+// Writes depth z over columns [x0, x1) of row y, whose test passed there, keeping the row's bounds: kept
+// aside or owed where the target keeps owed clears, nothing where the row holds z everywhere already.
+[[gnu::always_inline]] inline void WriteSpanDepth(const Target& target, int y, int x0, int x1, float z) {
+    float* rowMin = target.depthMin ? target.depthMin + y : nullptr;
+    float* rowMax = target.depthMin ? target.depthMax + y : nullptr;
+    if (rowMin && *rowMin == z && *rowMax == z)
+        return;
+    const bool wholeRow = x0 == 0 && x1 == target.width;
+    if (wholeRow && target.owed && rowMin)
+        OweDepthRow(target, y, z);
+    else if (target.owed)
+        WriteDepthRun(target, y, x0, x1, z);
+    else
+        std::fill(target.depth + int64_t(y) * target.pitch + x0,
+                  target.depth + int64_t(y) * target.pitch + x1, z);
+    if (rowMin) {
+        *rowMin = wholeRow ? z : std::min(*rowMin, z);
+        *rowMax = wholeRow ? z : std::max(*rowMax, z);
+    }
+}
+
 // What a span's depth stage settled for the rest of it.
 struct SpanDepth {
     bool drawn = true;    // false: no pixel passes
@@ -308,42 +329,26 @@ template <unsigned F>
     if constexpr ((F & kDepth) && !(F & kGeneral)) {
         float* depth = c.target.depth + int64_t(y) * c.target.pitch;
         RowClear* owed = c.target.owed ? c.target.owed + y : nullptr;
-        const bool wholeRow = x0 == 0 && x1 == c.target.width;
         float* rowMin = c.target.depthMin ? c.target.depthMin + y : nullptr;
         float* rowMax = c.target.depthMin ? c.target.depthMax + y : nullptr;
         const float zFill = (p.z + c.dz * float(p.zIndex)) + 0.0f;
-        const OwedDepthRow* owedDepth = owed ? &owed->depth : nullptr;
-        // Every value is owedDepth->value.
-        const bool uniform = owedDepth && owedDepth->owed && owedDepth->lo >= owedDepth->hi &&
-                             owedDepth->pendingLo >= owedDepth->pendingHi;
         if (c.dz == 0.0f) {
             bool passes = false;
-            if (uniform) {
-                passes = Passes(c.depthFunc, zFill, owedDepth->value);
+            if (owed && OwesOneDepth(owed->depth)) {
+                passes = Passes(c.depthFunc, zFill, owed->depth.value);
                 if (!passes)
                     return {false, false, false};
             } else if (rowMin && BoundsPass(c.depthFunc, zFill, *rowMin, *rowMax)) {
                 passes = true;
             } else {
-                if (owedDepth)
+                if (owed)
                     PrepareDepthRow(c.target, y, x0, x1, false);
                 passes = AllPass(c.depthFunc, zFill, depth + x0, x1 - x0);
             }
             if (passes) {
                 d.passed = true;
                 if (!(F & kAlphaTest) && c.depthWrite) {
-                    if (!(rowMin && *rowMin == zFill && *rowMax == zFill)) {
-                        if (wholeRow && owed && rowMin)
-                            OweDepthRow(c.target, y, zFill);
-                        else if (owed)
-                            WriteDepthRun(c.target, y, x0, x1, zFill);
-                        else
-                            std::fill(depth + x0, depth + x1, zFill);
-                        if (rowMin) {
-                            *rowMin = wholeRow ? zFill : std::min(*rowMin, zFill);
-                            *rowMax = wholeRow ? zFill : std::max(*rowMax, zFill);
-                        }
-                    }
+                    WriteSpanDepth(c.target, y, x0, x1, zFill);
                     d.written = true;
                 }
             }
@@ -648,7 +653,6 @@ template <unsigned F>
 void AlignedRows(const SpanContext& c, const SpanRect& rect, int64_t column) {
     const int x0 = rect.x0, x1 = rect.x1, count = x1 - x0;
     const Target& target = c.target;
-    const bool wholeRow = x0 == 0 && x1 == target.width;
     const float z = (rect.start.z + c.dz * float(rect.start.zIndex)) + 0.0f;
     const Compare func = c.depthFunc;
     SpanStart p = rect.start;
@@ -661,23 +665,14 @@ void AlignedRows(const SpanContext& c, const SpanRect& rect, int64_t column) {
         }
         if constexpr (F & kDepth) {
             const OwedDepthRow& owed = target.owed[y].depth;
-            float& lo = target.depthMin[y];
-            float& hi = target.depthMax[y];
-            if (owed.owed && owed.lo >= owed.hi && owed.pendingLo >= owed.pendingHi) {
+            if (OwesOneDepth(owed)) {
                 if (!Passes(func, z, owed.value))
                     continue;
-            } else if (!BoundsPass(func, z, lo, hi)) {
+            } else if (!BoundsPass(func, z, target.depthMin[y], target.depthMax[y])) {
                 RectRowApart<F>(c, y, x0, x1, p, column);
                 continue;
             }
-            if (!(lo == z && hi == z)) {
-                if (wholeRow)
-                    OweDepthRow(target, y, z);
-                else
-                    WriteDepthRun(target, y, x0, x1, z);
-                lo = wholeRow ? z : std::min(lo, z);
-                hi = wholeRow ? z : std::max(hi, z);
-            }
+            WriteSpanDepth(target, y, x0, x1, z);
         }
         if (!DrawTexelRun<F>(c, y, x0, x1, a.texels, a.opaqueFrom, a.opaqueTo))
             RectRowPixels<F>(c, y, x0, x1, p, SpanDepth{true, bool(F & kDepth), bool(F & kDepth)});
